@@ -1,0 +1,78 @@
+#include "engine/base/strings.h"
+
+#include <charconv>
+
+namespace Engine {
+namespace {
+
+std::string ShiftLetters(std::string_view text, char from, char to) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= from && c < from + 26) c = static_cast<char>(c - from + to);
+    }
+    return result;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
+
+std::string ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+bool Contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    return Join(Split(text, from), to);
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t at; !separator.empty() && (at = text.find(separator)) != std::string_view::npos;) {
+        pieces.emplace_back(text.substr(0, at));
+        text.remove_prefix(at + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string text;
+    for (const std::string& piece : pieces) {
+        if (&piece != &pieces.front()) text += separator;
+        text += piece;
+    }
+    return text;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#include "engine/base/utf8.h"
+
+#include <bit>
+
+namespace Engine {
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return Replacement;
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return Replacement;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character > 0x10FFFF || surrogate ? Replacement : character;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += TakeCharacter(text);
+    return characters;
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t c : characters) {
+        const int following = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+        text += static_cast<char>(following == 0 ? c : 0xFF80 >> following | c >> 6 * following);
+        for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (c >> 6 * i & 0x3F));
+    }
+    return text;
+}
+
+std::string FirstCharacters(std::string_view text, std::size_t count) {
+    return EncodeUtf8(DecodeUtf8(text).substr(0, count));
+}
+
+}  // namespace Engine
