@@ -1,0 +1,76 @@
+#include "engine/app/application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/device/device.h"
+#include "engine/device/input.h"
+#include "engine/device/sound.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/events.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A longer stall counts as this long, so that nothing jumps.
+constexpr float LongestFrameSeconds = 0.1f;
+// Holds the rate down where the display does not.
+constexpr auto ShortestFrame = 8ms;
+constexpr auto PausedFrame = 100ms;
+constexpr float PinchPerWheelStep = 1.25f;
+
+}  // namespace
+
+Application::Application(const Window::Options& window, std::vector<SceneDefinition> scenes)
+    : world_(std::move(scenes)) {
+    Window::Open(window);
+    Input() = {};
+    Device().quitRequested = false;
+}
+
+void Application::Run() {
+    auto previous = std::chrono::steady_clock::now();
+    while (!Device().quitRequested) {
+        const auto now = std::chrono::steady_clock::now();
+        Step(std::min(std::chrono::duration<float>(now - std::exchange(previous, now)).count(), LongestFrameSeconds));
+        if (!paused_) Draw();
+        std::this_thread::sleep_until(now + (paused_ ? PausedFrame : ShortestFrame));
+    }
+    world_.SetPaused(true);
+}
+
+void Application::Step(float seconds) {
+    PollWindow();
+    world_.BeginFrame(seconds);
+    HandleInput(seconds);
+    world_.Update();
+    Sounds().Update();
+}
+
+void Application::Draw() {
+    BindScreen();
+    ClearTarget(Colors::Black);
+    Window::Present();
+}
+
+void Application::PollWindow() {
+    const Window::Requests requests = Window::Poll(gestures_);
+    if (requests.quit) Quit();
+    if (std::exchange(paused_, requests.paused) != requests.paused) world_.SetPaused(paused_);
+}
+
+void Application::HandleInput(float seconds) {
+    gestures_.Advance(seconds);
+    Input().BeginFrame(seconds);
+    for (const KeyInput& input : Input().keys) {
+        if (input.key == Key::Back) RaiseEvent(BackEvent);
+    }
+    const auto& wheel = Input().wheel;
+    if (wheel && !wheel->claimed) gestures_.Pinch(std::pow(PinchPerWheelStep, wheel->steps));
+}
+
+}  // namespace Engine
