@@ -30,7 +30,8 @@ struct Constellation {
     TextMap TRANSLATION;  // by language code
 
     Constellation() = default;
-    Constellation(NullableString code, NullableString name, NullableString description, NullableString genitive, NullableString family, TextMap translation, NullableString link, StarNames components);
+    Constellation(NullableString code, NullableString name, NullableString description, NullableString genitive,
+                  NullableString family, TextMap translation, NullableString link, StarNames components);
 };
 
 // An asterism and its stars.
@@ -60,15 +61,16 @@ struct GalaxyType {
     TextMap TRANSLATION;  // by language code
 
     GalaxyType() = default;
-    GalaxyType(NullableString code, NullableString name, TextMap translation, NullableList<std::string> link, NullableRecords<NOM_GalaxyType> categories);
+    GalaxyType(NullableString code, NullableString name, TextMap translation, NullableList<std::string> link,
+               NullableRecords<NOM_GalaxyType> categories);
 };
 
 // One spectral subclass.
 struct NOM_SpectralCategories {
     NullableString CODE;
-    NullableString COLOR;  // hexadecimal digits without "#"
+    NullableString COLOR;   // hexadecimal digits without "#"
     float TEMPERATURE = 0;  // kelvin
-    TextMap REALCOLOR;  // by Yerkes class code
+    TextMap REALCOLOR;      // by Yerkes class code
 };
 
 // A spectral class. Its colour is that of its middle category.
@@ -81,7 +83,8 @@ struct SpectralClass {
     TextMap TRANSLATION;  // by language code
 
     SpectralClass() = default;
-    SpectralClass(NullableString code, NullableString name, NullableString description, TextMap translation, NullableList<std::string> link, NullableRecords<NOM_SpectralCategories> categories);
+    SpectralClass(NullableString code, NullableString name, NullableString description, TextMap translation,
+                  NullableList<std::string> link, NullableRecords<NOM_SpectralCategories> categories);
 };
 
 // A mass class of planets.
@@ -90,12 +93,14 @@ struct PlanetClass {
     NullableString NAME;
     NullableString DESCRIPTION;
     NullableList<std::string> LINK;
-    std::pair<float, float> MASS_EARTH;  // smallest, largest
+    std::pair<float, float> MASS_EARTH;    // smallest, largest
     std::pair<float, float> RADIUS_EARTH;  // smallest, largest
-    TextMap TRANSLATION;  // by language code
+    TextMap TRANSLATION;                   // by language code
 
     PlanetClass() = default;
-    PlanetClass(NullableString code, NullableString name, NullableString description, std::pair<float, float> mass_earth, std::pair<float, float> radius_earth, TextMap translation, NullableList<std::string> link);
+    PlanetClass(NullableString code, NullableString name, NullableString description,
+                std::pair<float, float> mass_earth, std::pair<float, float> radius_earth, TextMap translation,
+                NullableList<std::string> link);
 };
 
 }  // namespace Zentara

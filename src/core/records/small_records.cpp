@@ -4,8 +4,10 @@ namespace Zentara {
 
 DBStats::DBStats(NullableString type, int count) : TYPE(std::move(type)), COUNT(count) {}
 
-GoogleLanguages::GoogleLanguages(NullableString code, NullableString language) : LANGUAGE(std::move(language)), CODE(std::move(code)) {}
+GoogleLanguages::GoogleLanguages(NullableString code, NullableString language)
+    : LANGUAGE(std::move(language)), CODE(std::move(code)) {}
 
-SaveTranslations::SaveTranslations(NullableString english, NullableString translation) : ENGLISH(std::move(english)), TRANSLATION(std::move(translation)) {}
+SaveTranslations::SaveTranslations(NullableString english, NullableString translation)
+    : ENGLISH(std::move(english)), TRANSLATION(std::move(translation)) {}
 
 }  // namespace Zentara

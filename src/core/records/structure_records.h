@@ -13,10 +13,10 @@ using PictureRef = std::shared_ptr<const Sprite>;
 
 // A child marker of a structure, or a custom star of a picture.
 struct ChildrenInfo {
-    int OID = 0;  // 0 for a custom star
-    NullableString NAME;  // absent for a custom star
+    int OID = 0;           // 0 for a custom star
+    NullableString NAME;   // absent for a custom star
     NullableString COLOR;  // hexadecimal digits without "#"
-    float RADIUS = 0;  // 0 or less means none given
+    float RADIUS = 0;      // 0 or less means none given
     Vec3 POSITION = Vec3(0);
 
     ChildrenInfo() = default;
@@ -25,14 +25,14 @@ struct ChildrenInfo {
 
 // One picture of a structure, with the nebula (NI_) and elliptical (EI_) starfields of its close-up.
 struct ImgInfo {
-    NullableString NAME;  // of the sprite
-    NullableString DESC;  // English caption
+    NullableString NAME;         // of the sprite
+    NullableString DESC;         // English caption
     NullableString TRANSLATION;  // caption in the chosen language
     NullableString GRADIENT_TYPE;
     int NI_STARCOUNT = 0;  // 0 means no nebula starfield
     int NI_SAMPLES = 0;
-    float NI_HZBRI = 0;  // horizontal brightness
-    float NI_HZPOW = 0;  // horizontal power
+    float NI_HZBRI = 0;   // horizontal brightness
+    float NI_HZPOW = 0;   // horizontal power
     float NI_RADMIN = 0;  // of a particle
     float NI_RADMAX = 0;
     Vec3 NI_SIZE = Vec3(0);
@@ -42,7 +42,7 @@ struct ImgInfo {
     float EI_RADMIN = 0;  // of a particle
     float EI_RADMAX = 0;
     float EI_BIAS = 0;
-    PictureRef SPRITEIMAGE;  // set at run time
+    PictureRef SPRITEIMAGE;            // set at run time
     NullableRecords<ChildrenInfo> CI;  // custom stars
 };
 
@@ -73,7 +73,7 @@ struct GalacticObject {
     int RAJ2000_m = 0;
     int DEJ2000_d = 0;
     int DEJ2000_m = 0;
-    PictureRef SpriteImage;  // set at run time
+    PictureRef SpriteImage;            // set at run time
     NullableRecords<ChildrenInfo> CI;  // child markers
     NullableRecords<CatalogInfo> CATALOGS = NullableRecords<CatalogInfo>::Empty();
 };

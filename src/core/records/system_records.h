@@ -8,8 +8,10 @@
 namespace Zentara {
 
 // The keys of a SYSTEMSUMMARY and of an SPTYPES, in the order in which they stand there.
-inline constexpr std::array<std::string_view, 9> ComponentKinds = {"Star", "VariableStar", "EnvelopedStar", "BlackHole", "NeutronStar", "Magnetar", "Planet", "Disk", "Xray"};
-inline constexpr std::array<std::string_view, 16> SpectralTypeKeys = {"UKN", "C", "M", "B", "D", "W", "O", "F", "A", "MS/SC", "G", "L/T/Y", "S", "LBV", "OB", "K"};
+inline constexpr std::array<std::string_view, 9> ComponentKinds = {
+    "Star", "VariableStar", "EnvelopedStar", "BlackHole", "NeutronStar", "Magnetar", "Planet", "Disk", "Xray"};
+inline constexpr std::array<std::string_view, 16> SpectralTypeKeys = {
+    "UKN", "C", "M", "B", "D", "W", "O", "F", "A", "MS/SC", "G", "L/T/Y", "S", "LBV", "OB", "K"};
 
 // What a component holds in place of a value that the catalogue does not give.
 inline constexpr float UnknownRatio = 1;
@@ -49,8 +51,8 @@ struct SystemComponent {
     NullableString ATMOCLASS;
     NullableString HABCLASS;
     NullableString ALBEDO;  // a surface word such as "Frozen"
-    NullableString COLOR;  // a colour word such as "Dark red"
-    NullableString PULSE;  // absent when the star does not vary
+    NullableString COLOR;   // a colour word such as "Dark red"
+    NullableString PULSE;   // absent when the star does not vary
     float WATER_EMISSION = 0;
     float RINGSIZE = 0;  // 0 means no ring
     float RADIUS_EARTH = 0;
@@ -69,7 +71,7 @@ struct SystemComponent {
     float AGE_BYR = 0;
     float GRAVITY = 0;  // relative to Earth
     float DENSITY = 0;  // g/cm³, or relative to Earth where the catalogue has that
-    float VOLUME = 0;  // relative to Earth
+    float VOLUME = 0;   // relative to Earth
     float SMAXIS_AU = 0;
     float PERIOD_DAYS = 0;
     float ECCENTRICITY = 0;
@@ -107,8 +109,8 @@ struct ObjectInfo {
     NullableString TYPE;  // absent for a star system
     NullableString SYSTEMTYPE;
     NullableString CONSTELLATION;
-    NullableString MASS_SOL;  // display text
-    NullableString GALAXY_TYPE;  // translated display text
+    NullableString MASS_SOL;      // display text
+    NullableString GALAXY_TYPE;   // translated display text
     NullableString GALAXY_CLASS;  // morphology code
     int SECTORX = 0;
     int SECTORY = 0;
@@ -135,9 +137,10 @@ struct ObjectInfo {
     float APPARENT_MAG = 0;
     float REDSHIFT = 0;
     NullableRecords<CatalogInfo> CATALOGS = NullableRecords<CatalogInfo>::Empty();
-    NullableRecords<SystemComponent> COMPONENT = NullableRecords<SystemComponent>::Empty();  // the roots of the component trees
-    CountMap SYSTEMSUMMARY = CountMap::Empty();  // by ComponentKinds
-    CountMap SPTYPES = CountMap::Empty();  // by SpectralTypeKeys
+    NullableRecords<SystemComponent> COMPONENT =
+        NullableRecords<SystemComponent>::Empty();  // the roots of the component trees
+    CountMap SYSTEMSUMMARY = CountMap::Empty();     // by ComponentKinds
+    CountMap SPTYPES = CountMap::Empty();           // by SpectralTypeKeys
 };
 
 // One star system in the list of a sector.
@@ -152,7 +155,8 @@ struct Systems {
     CountMap SPTYPES = CountMap::Empty();
 
     Systems() = default;
-    Systems(float x, float y, float z, float distance, NullableString name, CountMap syssummary, CountMap sptypes, NullableString systemtype);
+    Systems(float x, float y, float z, float distance, NullableString name, CountMap syssummary, CountMap sptypes,
+            NullableString systemtype);
 };
 
 // One hit of the catalogue search.
@@ -167,7 +171,8 @@ struct SearchResults {
     NullableList<std::string> SPTYPES = NullableList<std::string>::Empty();  // the keys present, without counts
 
     SearchResults() = default;
-    SearchResults(NullableString name, NullableString systemName, float distance_pc, int secx, int secy, int secz, CountMap systemSummary, NullableList<std::string> spTypes);
+    SearchResults(NullableString name, NullableString systemName, float distance_pc, int secx, int secy, int secz,
+                  CountMap systemSummary, NullableList<std::string> spTypes);
 };
 
 }  // namespace Zentara

@@ -52,7 +52,8 @@ TEST(Json, AllBelowAMissingValueIsMissingButAPlainValueHasNoMembers) {
 
 TEST(Json, RejectsMalformedAndAbsurdlyDeepText) {
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
-    for (const std::string& text : {std::string(), std::string("<html>"), std::string("[1,"), std::string("{} x"), deep})
+    for (const std::string& text :
+         {std::string(), std::string("<html>"), std::string("[1,"), std::string("{} x"), deep})
         EXPECT_THROW(Json::Parse(text), JsonSyntaxError) << text.substr(0, 10);
 }
 
