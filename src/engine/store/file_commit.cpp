@@ -1,0 +1,86 @@
+#include "engine/store/file_commit.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/store/store_error.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+StoreError StorageError(std::string_view action, const fs::path& path) {
+    const char* reason = std::strerror(errno);
+    return {StoreFailure::Storage, fmt::format("Cannot {} {}: {}", action, path.string(), reason)};
+}
+
+bool Exists(const fs::path& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) throw StorageError("rename", from);
+}
+
+bool WriteAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+}
+
+void WriteNewFile(const fs::path& path, std::string_view content, Durability durability) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw StorageError("create", path);
+    const bool written = WriteAll(file, content) && (durability == Durability::Cached || fdatasync(file) == 0);
+    if (close(file) != 0 || !written) throw StorageError("write", path);
+}
+
+}  // namespace
+
+FileCommit::FileCommit(fs::path path)
+    : path_(std::move(path)), temporary_(path_.string() + ".tmp"), backup_(path_.string() + ".tmp.bak") {
+    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    std::error_code reportedByOpen;
+    fs::create_directories(folder, reportedByOpen);
+    // The lock is on the folder because the file itself changes identity with every swap.
+    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) throw StorageError("open", folder);
+    while (flock(folder_, LOCK_EX) != 0 && errno == EINTR) continue;
+}
+
+FileCommit::~FileCommit() {
+    close(folder_);
+}
+
+void FileCommit::Replace(std::string_view content, Durability durability) {
+    WriteNewFile(temporary_, content, durability);
+    Exists(path_) ? Swap() : Rename(temporary_, path_);
+}
+
+void FileCommit::Swap() {
+    unlink(backup_.c_str());
+    Rename(path_, backup_);
+    try {
+        Rename(temporary_, path_);
+    } catch (const StoreError&) {
+        std::rename(backup_.c_str(), path_.c_str());
+        throw;
+    }
+    unlink(backup_.c_str());
+}
+
+bool FileCommit::RestoreBackup() {
+    if (Exists(path_) || !Exists(backup_)) return false;
+    Rename(backup_, path_);
+    return true;
+}
+
+}  // namespace Engine

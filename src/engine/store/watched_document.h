@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/store/save_document.h"
+
+namespace Engine {
+
+// Keeps a file's document in memory, and asks the file system on every access whether it still is the file's content.
+class WatchedDocument {
+public:
+    // Null when the file does not exist.
+    const SaveDocument* Current(const std::filesystem::path& path);
+    // Takes the document that was just written as the file's content.
+    void Adopt(SaveDocument document);
+
+private:
+    struct Stamp {
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::chrono::nanoseconds changed{};  // since the epoch
+        bool operator==(const Stamp&) const = default;
+    };
+
+    static std::optional<Stamp> StampOf(const std::filesystem::path& path);
+    static bool HasSettled(const Stamp& stamp);
+
+    std::optional<SaveDocument> document_;
+    std::optional<Stamp> vouchedBy_;
+};
+
+}  // namespace Engine
