@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/launch/options.h"
+#include "engine/app/application.h"
+
+namespace Zentara {
+
+// The running app: everything that a launch sets up, with its first scene asked for.
+class Launch {
+public:
+    // Throws when the options cannot be met.
+    Launch(const LaunchOptions& options, std::vector<Engine::SceneDefinition> scenes);
+
+    Engine::Application& App() { return application_; }
+
+private:
+    Engine::Application application_;
+};
+
+}  // namespace Zentara

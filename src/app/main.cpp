@@ -1,0 +1,24 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/launch/launch.h"
+#include "app/launch/scene_list.h"
+#include "engine/device/device.h"
+#include "engine/device/sound.h"
+
+int main(int argc, char** argv) try {
+    Zentara::LaunchOptions options;
+    CLI::App parser("Zentara: a 3D map of the Milky Way and of the star systems around the Sun.", "zentara");
+    Zentara::AddLaunchOptions(parser, options);
+    CLI11_PARSE(parser, argc, argv);
+
+    Engine::Device() = Engine::ThisDevice();
+    Zentara::Launch launch(options, Zentara::SceneList());
+    Engine::Sounds().OpenOutput();
+    launch.App().Run();
+    Engine::Sounds().CloseOutput();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "zentara: {}\n", error.what());
+    return 1;
+}

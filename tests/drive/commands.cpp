@@ -1,0 +1,91 @@
+#include "drive/commands.h"
+
+#include <fmt/core.h>
+
+#include "app/launch/options.h"
+#include "drive/script.h"
+#include "engine/device/input.h"
+#include "engine/scene/events.h"
+
+namespace Zentara::Drive {
+namespace {
+
+using namespace Engine;
+
+Vec2 Point(const Command& command, int first) {
+    return {command.Number(first), command.Number(first + 1)};
+}
+
+void Press(Driver& driver, Key key) {
+    Input().PressKey(key);
+    driver.Step(2);
+}
+
+void Type(Driver& driver, const Command& command) {
+    Input().TypeText(command.Text(0));
+    driver.Step(2);
+}
+
+void Raise(Driver& driver, const Command& command) {
+    RaiseEvent(command.Text(0));
+    driver.Step();
+}
+
+void Resize(Driver& driver, const Command& command) {
+    const auto size = ParseSize(command.Text(0));
+    if (!size) throw std::runtime_error("expected WIDTHxHEIGHT");
+    Window::Resize(size->first, size->second);
+    driver.Step(2);
+}
+
+struct CommandRule {
+    std::string_view name;
+    int argumentCount;
+    std::string_view arguments;
+    void (*run)(Driver&, const Command&);
+};
+
+const CommandRule Rules[] = {
+    {"wait", 1, "SECONDS", [](Driver& d, const Command& c) { d.Wait(c.Number(0)); }},
+    {"back", 0, "", [](Driver& d, const Command&) { Press(d, Key::Back); }},
+    {"enter", 0, "", [](Driver& d, const Command&) { Press(d, Key::Enter); }},
+    {"type", 1, "\"TEXT\"", Type},
+    {"tap", 2, "X Y", [](Driver& d, const Command& c) { d.Tap(Point(c, 0)); }},
+    {"drag", 4, "X1 Y1 X2 Y2", [](Driver& d, const Command& c) { d.Drag(Point(c, 0), Point(c, 2)); }},
+    {"pinch", 1, "FACTOR", [](Driver& d, const Command& c) { d.Pinch(c.Number(0)); }},
+    {"twist", 1, "DEGREES", [](Driver& d, const Command& c) { d.Twist(c.Number(0)); }},
+    {"resize", 1, "WxH", Resize},
+    {"shot", 1, "FILE", [](Driver& d, const Command& c) { d.Screenshot(c.Text(0)); }},
+    {"event", 1, "\"NAME\"", Raise},
+    {"frames", 1, "N", [](Driver& d, const Command& c) { fmt::print("{}\n", d.TimeFrames(static_cast<int>(c.Number(0)))); }},
+};
+
+void Run(Driver& driver, const Command& command) {
+    if (command.IsEmpty()) return;
+    for (const CommandRule& rule : Rules) {
+        if (rule.name == command.Name() && rule.argumentCount == command.ArgumentCount()) return rule.run(driver, command);
+    }
+    throw std::runtime_error("no such command; --help lists them");
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& script) {
+    int number = 1;
+    for (std::string line; std::getline(script, line); ++number) {
+        try {
+            Run(driver, Command(line));
+            std::fflush(stdout);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
+        }
+    }
+}
+
+std::string CommandHelp() {
+    std::string help = "Commands, one a line:";
+    for (const CommandRule& rule : Rules) help += fmt::format("\n  {} {}", rule.name, rule.arguments);
+    return help;
+}
+
+}  // namespace Zentara::Drive

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/app/application.h"
+
+namespace Zentara::Drive {
+
+using Engine::Vec2;
+
+// Works the app as a hand would, on a fixed time step. Every operation throws once the frame loop has caught an error.
+class Driver {
+public:
+    static constexpr float FrameSeconds = 1 / 60.0f;
+
+    explicit Driver(Engine::Application& app) : app_(app) {}
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    // Steps until `done`, for up to 10 s of app time; false when it never held.
+    bool WaitUntil(const std::function<bool()>& done);
+
+    void Tap(Vec2 position);
+    void Drag(Vec2 from, Vec2 to);
+    void Pinch(float factor);
+    void Twist(float degrees);
+    void Screenshot(const std::string& file);
+    // Draws that many frames to completion and gives "median_ms=… p99_ms=…".
+    std::string TimeFrames(int count);
+
+private:
+    void FinishGesture();
+
+    Engine::Application& app_;
+};
+
+}  // namespace Zentara::Drive

@@ -1,0 +1,9 @@
+#include "test_scenes.h"
+
+namespace Zentara {
+
+std::vector<Engine::SceneDefinition> TestScenes() {
+    return {};
+}
+
+}  // namespace Zentara
