@@ -2,7 +2,20 @@
 
 #include <bit>
 
+#include <clocale>
+#include <cwctype>
+
 namespace Engine {
+namespace {
+
+// The process itself stays in the "C" locale, which knows the case of ASCII letters only.
+locale_t UnicodeLocale() {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    static const locale_t locale = unicode ? unicode : newlocale(LC_CTYPE_MASK, "C", nullptr);
+    return locale;
+}
+
+}  // namespace
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
@@ -43,6 +56,14 @@ std::string EncodeUtf8(std::u32string_view characters) {
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {
     return EncodeUtf8(DecodeUtf8(text).substr(0, count));
+}
+
+bool IsUpperCaseLetter(char32_t character) {
+    return iswupper_l(character, UnicodeLocale());
+}
+
+char32_t UpperCaseLetter(char32_t character) {
+    return towupper_l(character, UnicodeLocale());
 }
 
 }  // namespace Engine

@@ -12,4 +12,8 @@ std::string EncodeUtf8(std::u32string_view characters);
 // The first `count` characters; none is split.
 std::string FirstCharacters(std::string_view text, std::size_t count);
 
+// For every script that has letter case.
+bool IsUpperCaseLetter(char32_t character);
+char32_t UpperCaseLetter(char32_t character);
+
 }  // namespace Engine

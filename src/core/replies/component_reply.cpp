@@ -1,0 +1,118 @@
+#include "core/replies/component_reply.h"
+
+namespace Zentara {
+namespace {
+
+constexpr ReplyMember<SystemComponent> BasicMembers[] = {
+    {"", "Name", &SystemComponent::NAME},
+    {"", "Type", &SystemComponent::TYPE},
+    {"Astrometry", "RAJ2000_h", &SystemComponent::RAJ2000_h},
+    {"Astrometry", "RAJ2000_m", &SystemComponent::RAJ2000_m},
+    {"Astrometry", "RAJ2000_s", &SystemComponent::RAJ2000_s},
+    {"Astrometry", "DEJ2000_d", &SystemComponent::DEJ2000_d},
+    {"Astrometry", "DEJ2000_m", &SystemComponent::DEJ2000_m},
+    {"Astrometry", "DEJ2000_s", &SystemComponent::DEJ2000_s},
+};
+
+constexpr ReplyMember<SystemComponent> OptionalMembers[] = {
+    {"", "PlanetType", &SystemComponent::PLANETTYPE},
+    {"", "TerrestrialType", &SystemComponent::PLANETSUBTYPE},
+    {"", "GiantType", &SystemComponent::PLANETSUBTYPE},  // wins over the row above
+    {"", "ZoneClass", &SystemComponent::ZONECLASS},
+    {"", "MassClass", &SystemComponent::MASSCLASS},
+    {"", "CompositionClass", &SystemComponent::COMPCLASS},
+    {"", "AtmosphereClass", &SystemComponent::ATMOCLASS},
+    {"", "HabitableClass", &SystemComponent::HABCLASS},
+    {"", "Albedo", &SystemComponent::ALBEDO},
+    {"", "Color", &SystemComponent::COLOR},
+    {"", "RingSize", &SystemComponent::RINGSIZE},
+    {"", "WaterEmission", &SystemComponent::WATER_EMISSION},
+    {"", "Retrograde", &SystemComponent::RETROGRADE},
+    {"", "Tail", &SystemComponent::TAIL},
+    {"", "TidalLock", &SystemComponent::TIDALLOCK},
+    {"", "Pulse", &SystemComponent::PULSE},
+    {"OrbitalMechanics", "SMAxis_au", &SystemComponent::SMAXIS_AU},
+    {"OrbitalMechanics", "SMAxisMin_AU", &SystemComponent::SMAXISMIN_AU},
+    {"OrbitalMechanics", "SMAxisMax_AU", &SystemComponent::SMAXISMAX_AU},
+    {"OrbitalMechanics", "SMAxisAvg", &SystemComponent::SMAXISAVG_AU},
+    {"OrbitalMechanics", "Period_days", &SystemComponent::PERIOD_DAYS},
+    {"OrbitalMechanics", "Eccentricity", &SystemComponent::ECCENTRICITY},
+    {"OrbitalMechanics", "Inclination_deg", &SystemComponent::INCLINATION_DEG},
+    {"OrbitalMechanics", "Node_deg", &SystemComponent::NODE_DEG},
+    {"OrbitalMechanics", "InclinationMin_deg", &SystemComponent::INCLINATIONMIN_DEG},
+    {"OrbitalMechanics", "InclinationMax_deg", &SystemComponent::INCLINATIONMAX_DEG},
+    {"OrbitalMechanics", "Retrograde", &SystemComponent::ORBIT_RETROGRADE},
+    {"Astrometry", "Parallax", &SystemComponent::PARALLAX},
+    {"Astrometry", "BarycentricPeriod_s", &SystemComponent::BARYCENTRICPER_S},
+    {"Astrometry", "BarycentricRotation_hz", &SystemComponent::BARYCENTRICROT_HZ},
+    {"PhysicalQuantities", "Radius_sol", &SystemComponent::RADIUS_SOL},
+    {"PhysicalQuantities", "Mass_sol", &SystemComponent::MASS_SOL},
+    {"PhysicalQuantities", "Radius_jup", &SystemComponent::RADIUS_JUPITER},
+    {"PhysicalQuantities", "Mass_jup", &SystemComponent::MASS_JUPITER},
+    {"PhysicalQuantities", "Age_byr", &SystemComponent::AGE_BYR},
+    {"PhysicalQuantities", "Mass_earth", &SystemComponent::MASS_EARTH},
+    {"PhysicalQuantities", "Radius_earth", &SystemComponent::RADIUS_EARTH},
+    {"PhysicalQuantities", "Density_gcm3", &SystemComponent::DENSITY},
+    {"PhysicalQuantities", "Density_earth", &SystemComponent::DENSITY},  // wins over the row above
+    {"PhysicalQuantities", "Volume_earth", &SystemComponent::VOLUME},
+    {"PhysicalQuantities", "Gravity_earth", &SystemComponent::GRAVITY},
+    {"PhysicalQuantities", "MagneticFieldStrength_gauss", &SystemComponent::MAGNETICSTR_GAUSS},
+    {"PhysicalQuantities", "Circumference_km", &SystemComponent::CIRC_KM},
+    {"PhysicalQuantities", "Oblateness", &SystemComponent::OBLATENESS},
+    {"Temperature", "TemperatureMin_K", &SystemComponent::TEMPERATURE_MIN},
+    {"Temperature", "TemperatureMax_K", &SystemComponent::TEMPERATURE_MAX},
+    {"Temperature", "EstimatedTemperature_K", &SystemComponent::EST_TEMPERATURE},
+    {"Temperature", "BlackbodyTemperature_KeV", &SystemComponent::BLACKBODYTEMP_KEV},
+    {"Photometry", "Base1", &SystemComponent::BASE1},
+    {"Photometry", "Base2", &SystemComponent::BASE2},
+    {"Photometry", "YerkesMin", &SystemComponent::YERKESMIN},
+    {"Photometry", "Base1SpecMin", &SystemComponent::BASE1SPECMIN},
+    {"Photometry", "Base2SpecMin", &SystemComponent::BASE2SPECMIN},
+    {"Photometry", "YerkesSep", &SystemComponent::YERKESSEP},
+    {"Photometry", "Base1SpecSep", &SystemComponent::BASE1SPECSEP},
+    {"Photometry", "Base2SpecSep", &SystemComponent::BASE2SPECSEP},
+    {"Photometry", "YerkesMax", &SystemComponent::YERKESMAX},
+    {"Photometry", "Base1SpecMax", &SystemComponent::BASE1SPECMAX},
+    {"Photometry", "Base2SpecMax", &SystemComponent::BASE2SPECMAX},
+    {"Photometry", "BaseSep", &SystemComponent::BASESEP},
+    {"Photometry", "Luminosity_sol", &SystemComponent::LUMINOSITY_SOL},
+    {"Photometry", "Luminosity_erg/s", &SystemComponent::LUMINOSITY_ERG},
+};
+
+std::shared_ptr<SystemComponent> ComponentWithNothingKnown() {
+    return NewRecord(SystemComponent{
+        .BASE1 = "",
+        .RADIUS_EARTH = UnknownRatio,
+        .RADIUS_JUPITER = UnknownRatio,
+        .MASS_EARTH = UnknownRatio,
+        .MASS_JUPITER = UnknownRatio,
+        .RADIUS_SOL = UnknownRatio,
+        .MASS_SOL = UnknownRatio,
+        .PERIOD_DAYS = UnknownPeriodDays,
+        .CHILDREN = Absent,
+    });
+}
+
+std::vector<std::string> ReadPeculiarities(const Json& element, ComponentSource source) {
+    if (source == ComponentSource::OfflineResource)
+        return ReadEach(element["SpectralPeculiarities"], [](const Json& code) { return code.AsText(); });
+    return ReadEach(element["Photometry"]["SpectralPeculiarities"],
+                    [](const Json& entry) { return entry["Code"].AsText(); });
+}
+
+}  // namespace
+
+RecordList<SystemComponent> ReadComponents(const Json& components, ComponentSource source) {
+    return ReadEach(components, [source](const Json& element) {
+        auto component = ComponentWithNothingKnown();
+        ReadMembers(element, BasicMembers, WhenAbsent::ReadAsEmpty, *component);
+        ReadMembers(element, OptionalMembers, WhenAbsent::KeepField, *component);
+        component->SPECTRALPECULIARITIES = ReadPeculiarities(element, source);
+        if (source == ComponentSource::Server) component->CATALOGS = ReadCatalogs(element);
+        if (const Json children = element["Children"]; children.IsPresent())
+            component->CHILDREN = ReadComponents(children, source);
+        return component;
+    });
+}
+
+}  // namespace Zentara

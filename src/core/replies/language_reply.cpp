@@ -1,0 +1,31 @@
+#include "core/replies/language_reply.h"
+
+#include "engine/base/utf8.h"
+
+namespace Zentara {
+namespace {
+
+std::shared_ptr<SaveTranslations> ReadPair(const Json& element) {
+    const std::string english = element["englishText"].AsText();
+    if (english.empty()) throw ReplyError("A translation has no English text");
+    std::u32string translation = DecodeUtf8(element["translations"][0]["translatedText"].AsText());
+    if (IsUpperCaseLetter(DecodeUtf8(english).front())) {
+        if (translation.empty()) throw ReplyError("\"" + english + "\" has no translation");
+        translation.front() = UpperCaseLetter(translation.front());
+    }
+    return std::make_shared<SaveTranslations>(english, EncodeUtf8(translation));
+}
+
+}  // namespace
+
+RecordList<SaveTranslations> ReadTranslationsReply(const Json& reply) {
+    return ReadEach(RequireArray(reply), ReadPair);
+}
+
+RecordList<GoogleLanguages> ReadLanguagesReply(const Json& reply) {
+    return ReadEach(RequireArray(reply["data"]["languages"]), [](const Json& element) {
+        return std::make_shared<GoogleLanguages>(element["language"].AsText(), element["name"].AsText());
+    });
+}
+
+}  // namespace Zentara

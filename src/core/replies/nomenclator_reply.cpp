@@ -1,0 +1,104 @@
+#include "core/replies/nomenclator_reply.h"
+
+namespace Zentara {
+namespace {
+
+template <class Record, class ReadEntry>
+RecordList<Record> ReadEntries(const Json& reply, std::string_view subtype, ReadEntry readEntry) {
+    RecordList<Record> records;
+    for (const Json& entry : RequireArray(reply).Elements()) {
+        if (RequireObject(entry)["SUBTYPE"].AsText() == subtype) records.push_back(NewRecord<Record>(readEntry(entry)));
+    }
+    return records;
+}
+
+std::vector<std::string> ReadLinks(const Json& entry) {
+    return ReadEach(entry["LINK"], [](const Json& link) { return RequireObject(link)["NAME"].AsText(); });
+}
+
+TextMap ReadTextMap(const Json& array, std::string_view keyMember, std::string_view valueMember) {
+    TextMap map = TextMap::Empty();
+    for (const Json& pair : array.Elements())
+        map.Add(RequireObject(pair)[keyMember].AsText(), pair[valueMember].AsText());
+    return map;
+}
+
+TextMap ReadTranslations(const Json& entry) {
+    return ReadTextMap(entry["TRANSLATION"], "CODE", "TEXT");
+}
+
+StarNames ReadStars(const Json& entry) {
+    StarNames stars = StarNames::Empty();
+    for (const Json& star : entry["COMPONENTS"].Elements())
+        stars.Add(RequireObject(star)["OID"].AsInt(), star["Name"].AsText());
+    return stars;
+}
+
+// The bounds count in whole Earth masses or radii.
+std::pair<float, float> ReadBounds(const Json& range) {
+    return {static_cast<float>(range["MIN"].AsInt()), static_cast<float>(range["MAX"].AsInt())};
+}
+
+std::shared_ptr<NOM_SpectralCategories> ReadSpectralCategory(const Json& category) {
+    return NewRecord(NOM_SpectralCategories{
+        .CODE = RequireObject(category)["CODE"].AsText(),
+        .COLOR = category["COLOR"].AsText(),
+        .TEMPERATURE = category["Temperature_K"].AsFloat(),
+        .REALCOLOR = ReadTextMap(category["REALCOLOR"], "YerkesCode", "COLOR"),
+    });
+}
+
+std::shared_ptr<NOM_GalaxyType> ReadGalaxyCategory(const Json& category) {
+    return NewRecord(NOM_GalaxyType{
+        .CODE = RequireObject(category)["CODE"].AsText(),
+        .ECCENTRICITY = category["ECCENTRICITY"].AsFloat(),
+        .TWIST = category["TWIST"].AsFloat(),
+    });
+}
+
+}  // namespace
+
+RecordList<DefaultInfo> ReadNomenclator(const Json& reply, std::string_view subtype) {
+    return ReadEntries<DefaultInfo>(reply, subtype, [](const Json& entry) {
+        return DefaultInfo(entry["CODE"].AsText(), entry["NAME"].AsText(), ReadTranslations(entry), ReadLinks(entry));
+    });
+}
+
+RecordList<Asterism> ReadAsterisms(const Json& reply) {
+    return ReadEntries<Asterism>(reply, "Asterism", [](const Json& entry) {
+        return Asterism(entry["NAME"].AsText(), ReadTranslations(entry), entry["LINK"].AsText(), ReadStars(entry));
+    });
+}
+
+RecordList<Constellation> ReadConstellations(const Json& reply) {
+    return ReadEntries<Constellation>(reply, "Constellation", [](const Json& entry) {
+        return Constellation(entry["CODE"].AsText(), entry["NAME"].AsText(), entry["DESCRIPTION"].AsText(),
+                             entry["GENITIVE"].AsText(), entry["FAMILY"].AsText(), ReadTranslations(entry),
+                             entry["LINK"].AsText(), ReadStars(entry));
+    });
+}
+
+RecordList<PlanetClass> ReadPlanetClasses(const Json& reply) {
+    return ReadEntries<PlanetClass>(reply, "PlanetClass", [](const Json& entry) {
+        return PlanetClass(entry["CODE"].AsText(), entry["NAME"].AsText(), entry["DESCRIPTION"].AsText(),
+                           ReadBounds(entry["MASS_EARTH"]), ReadBounds(entry["RADIUS_EARTH"]), ReadTranslations(entry),
+                           ReadLinks(entry));
+    });
+}
+
+RecordList<SpectralClass> ReadSpectralClasses(const Json& reply) {
+    return ReadEntries<SpectralClass>(reply, "SpectralClass", [](const Json& entry) {
+        return SpectralClass(entry["CODE"].AsText(), entry["NAME"].AsText(), entry["DESCRIPTION"].AsText(),
+                             ReadTranslations(entry), ReadLinks(entry),
+                             ReadEach(entry["CATEGORIES"], ReadSpectralCategory));
+    });
+}
+
+RecordList<GalaxyType> ReadGalaxyTypes(const Json& reply) {
+    return ReadEntries<GalaxyType>(reply, "GalaxyType", [](const Json& entry) {
+        return GalaxyType(entry["CODE"].AsText(), entry["NAME"].AsText(), ReadTranslations(entry), ReadLinks(entry),
+                          ReadEach(entry["CATEGORIES"], ReadGalaxyCategory));
+    });
+}
+
+}  // namespace Zentara

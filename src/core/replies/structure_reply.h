@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/records/structure_records.h"
+#include "core/replies/reply_members.h"
+
+namespace Zentara {
+
+// The reply of "/GalacticStructures".
+RecordList<GalacticObject> ReadStructuresReply(const Json& reply);
+
+}  // namespace Zentara
