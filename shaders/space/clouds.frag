@@ -1,0 +1,17 @@
+#include "space/body.glsl"
+
+uniform sampler2D uMap;
+uniform vec4 uColor;
+uniform float uRadius;
+
+void main() {
+    Sight s = Look();
+    vec3 n = Hit(s, uRadius);
+    vec2 cloud = textureLod(uMap, MapPoint(n), 0.0).rg;
+    float facing = max(-dot(n, s.ray), 0.0);
+    // A deck high above the ground is a thick one, with few gaps.
+    float cover = mix(cloud.r, 0.72 + 0.28 * cloud.r, Saturate((uRadius - 1.015) * 40.0));
+    float alpha = cover * uColor.a * smoothstep(0.0, 0.16, facing);
+    vec3 light = Daylight(dot(n, uLight) + 0.03) * uLightColor + 0.025;
+    fragColor = vec4(min(uColor.rgb * light * (0.72 + 0.2 * cloud.g + 0.16 * cloud.r), 1.0), 1.0) * alpha;
+}

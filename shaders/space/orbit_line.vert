@@ -1,0 +1,28 @@
+// A line of steady width on screen along an ellipse in the xz plane.
+#include "space/gradient.glsl"
+
+uniform int uSegments;
+uniform mat4 uClip;
+uniform vec2 uHalfScreen;  // Pixels.
+uniform vec3 uWidth;       // Pixels at a depth of 1; the least and the most pixels.
+uniform float uBodyTurn;   // Where the body is, in turns.
+uniform float uDirection;
+
+out vec3 vAcross;  // Pixels from the middle and half width, both times w; w.
+out vec4 vColor;
+
+void main() {
+    // The strip starts at the body, so that the trail's bright end has a clean edge.
+    float behind = float(gl_VertexID / 2) / float(uSegments);
+    float angle = 6.2831853 * (uBodyTurn - behind * uDirection);
+    vec4 p = uClip * vec4(sin(angle), 0.0, cos(angle), 1.0);
+    vec4 t = uClip * vec4(cos(angle), 0.0, -sin(angle), 0.0);
+    vec2 along = normalize((t.xy * p.w - p.xy * t.w) * uHalfScreen + 1e-12);
+    float halfWidth = 0.5 * clamp(uWidth.x / max(p.w, 1e-6), uWidth.y, uWidth.z);
+    float offset = (float(gl_VertexID % 2) * 2.0 - 1.0) * (halfWidth + 1.0);
+    p.xy += vec2(-along.y, along.x) * offset / uHalfScreen * p.w;
+    vAcross = vec3(offset, halfWidth, 1.0) * p.w;
+    vColor = GradientAt(behind);
+    vColor.a *= 1.0 + 1.7 * pow(1.0 - behind, 4.0);
+    gl_Position = p;
+}

@@ -1,0 +1,59 @@
+#include "space/body.glsl"
+#include "space/ring_shadow.glsl"
+
+uniform sampler2D uAlbedo;
+uniform sampler2D uBump;    // Relief maps hold the height in r and the slopes east and south in g and b.
+uniform sampler2D uHeight;
+uniform sampler2D uDetail;
+uniform vec3 uRelief;       // Scale of the bumps, of the detail, displacement.
+uniform vec3 uFinish;       // Gloss, smoothness, metallic.
+uniform vec4 uWater;        // Height of the sea, smoothness, emission, width of the shore.
+uniform vec3 uShallow;
+uniform vec3 uDeep;
+uniform float uWaves;
+uniform float uPaintedSeas; // 1: the colour map shows its own seas.
+uniform float uIceCaps;
+uniform float uFissures;
+
+float Highlight(vec3 normal, vec3 ray, float smoothness) {
+    float facing = max(dot(normal, normalize(uLight - ray)), 0.0);
+    return exp((facing - 1.0) * (14.0 + 260.0 * smoothness));
+}
+
+void main() {
+    Sight s = Look();
+    vec3 n = Hit(s, 1.0);
+    vec2 uv = MapPoint(n);
+    vec3 albedo = textureLod(uAlbedo, uv, 0.0).rgb;
+    vec3 detail = textureLod(uDetail, uv * vec2(3.0, 1.5) + vec2(0.0, -0.25), 0.0).rgb - 0.5;
+    detail *= 1.0 - smoothstep(0.55, 0.85, abs(n.y));
+    float height = textureLod(uHeight, uv, 0.0).r + detail.r * uRelief.y * 0.04;
+    vec2 slope = (textureLod(uBump, uv, 0.0).gb - 0.5) * uRelief.x + detail.gb * uRelief.y;
+
+    float depth = uWater.x - height;
+    float painted = smoothstep(0.02, 0.1, albedo.b - max(albedo.r, albedo.g * 0.9));
+    float wet = mix(smoothstep(0.0, uWater.w, depth), painted, uPaintedSeas);
+    vec3 water = mix(uShallow, uDeep, sqrt(Saturate(depth * 9.0)));
+    float molten = Saturate(uWater.z * 10.0);
+    vec3 sea = mix(mix(water * mix(0.7, 0.45, Saturate(depth * 7.0)) + 0.02, water * 0.15, molten),
+                   albedo * 0.6 + vec3(0.02, 0.1, 0.24), uPaintedSeas);
+    float ice = uIceCaps * smoothstep(0.8, 0.83, abs(n.y) + (height - 0.5) * 0.45);
+    albedo = mix(mix(albedo, sea, wet), vec3(0.9, 0.94, 0.98), ice);
+    wet *= 1.0 - ice;
+
+    vec3 east = normalize(vec3(-n.z, 0.0, n.x) + 1e-5), south = cross(n, east);
+    slope = mix(slope, detail.gb * uWaves, wet);
+    vec3 normal = normalize(n - east * slope.x - south * slope.y);
+    float sun = dot(n, uLight), shade = smoothstep(-0.12, 0.08, sun) * PastRing(n);
+    vec3 color = albedo * (Daylight(dot(normal, uLight)) * shade * uLightColor * (1.0 - 0.25 * uFinish.z) + 0.03);
+    float gloss = mix(uFinish.x + uFinish.z * 0.4, 0.3 + uWater.y * 0.5, wet * (1.0 - molten));
+    vec3 sheen = mix(vec3(1.0, 0.96, 0.88), albedo * 1.5, uFinish.z * (1.0 - wet));
+    color += sheen * uLightColor * gloss * shade * 0.8 * Highlight(normal, s.ray, mix(uFinish.y, uWater.y, wet));
+
+    float vein = exp(-abs(height - 0.47) * 110.0) + 0.16 * exp(-abs(height - 0.47) * 20.0);
+    vec3 glow = water * wet * (molten * 0.5 + uWater.z * 2.0) * (1.0 + detail.r * 2.5);
+    glow += mix(uDeep, uShallow, Saturate(vein)) * vein * uFissures * (1.0 - wet) * (1.5 + detail.r * 4.0);
+    color = 1.0 - (1.0 - min(color, 1.0)) * exp(-max(glow, 0.0));
+
+    fragColor = vec4(color, 1.0) * Coverage(s, 1.0 + uRelief.z * (max(height, uWater.x * (1.0 - uPaintedSeas)) - 0.5));
+}

@@ -1,0 +1,24 @@
+#include "space/gradient.glsl"
+
+layout(location = 0) in vec3 aFoot;
+layout(location = 1) in vec3 aRise;  // Added to the foot, times uLift.
+layout(location = 2) in vec3 aTangent;
+layout(location = 3) in vec4 aShape;  // Along from 0 to 1, side from -1 to 1, half width, seed.
+
+uniform mat4 uClip;
+uniform vec3 uEye;
+uniform float uLift;
+uniform float uCurtain;
+
+out vec3 vPoint;
+out vec3 vShape;
+out vec4 vColor;
+
+void main() {
+    vec3 centre = aFoot + aRise * uLift;
+    vec3 across = normalize(cross(aTangent, centre - uEye) + 1e-6);
+    vPoint = centre + across * aShape.y * aShape.z;
+    vShape = aShape.xyw;
+    vColor = GradientAt(mix(aShape.x, aShape.y * 0.5 + 0.5, uCurtain));
+    gl_Position = uClip * vec4(vPoint, 1.0);
+}

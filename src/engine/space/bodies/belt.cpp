@@ -1,0 +1,59 @@
+#include "engine/space/bodies/belt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/random.h"
+#include "engine/scene/clock.h"
+#include "engine/space/draw/drawing.h"
+
+namespace Engine {
+namespace {
+
+// All belts draw the first so many of the same rocks.
+const Mesh& Rocks() {
+    static const std::unique_ptr<Mesh> mesh = [] {
+        RandomSource random(11);
+        std::vector<Vec4> rocks(Belt::MostAsteroids);
+        for (Vec4& rock : rocks) {
+            rock = {(random.Value() + random.Value()) / 2, random.Range(0.0f, static_cast<float>(2 * Pi)),
+                    random.Value() - random.Value(), std::pow(random.Value(), 3.0f)};
+        }
+        std::unique_ptr<Mesh> made(new Mesh({Attribute{4}}));
+        made->SetVertices(rocks);
+        return made;
+    }();
+    return *mesh;
+}
+
+}  // namespace
+
+int Belt::DrawnAsteroids() const {
+    return std::clamp(asteroidCount, 0, MostAsteroids);
+}
+
+void Belt::Draw(const SpaceView& view) {
+    const float outer = std::max(innerRadius, outerRadius);
+    if (!(outer > 0)) return;
+    const float inner = std::max(std::min(innerRadius, outerRadius) / outer, 0.01f);
+    const Placement placement = view.Place(PositionInSpace(Owner()), Owner().Rotation(), DVec3(outer));
+    const float pixels = view.focalLength / glm::length(placement.eye);
+    Shader& shader = UseSpaceShader("belt.vert", "belt.frag", Blend::Over);
+    shader.Set("uClip", placement.clip);
+    shader.Set("uEdges", Vec3(inner, 1, 0.035f));
+    shader.Set("uPixels", Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f);
+    shader.Set("uLargest", 9 * view.pixelScale);
+    shader.Set("uTurn", static_cast<float>(turned_));
+    shader.Set("uHalfScreen", view.screen / 2.0f);
+    shader.Set("uColor", Rgb(color));
+    // Seen from afar, all the rocks would pile up into a solid ring.
+    Rocks().Draw(Primitive::Points, 0, static_cast<int>(std::min<float>(DrawnAsteroids(), pixels * pixels / 12)));
+}
+
+void Belt::OnFrame() {
+    // By the time it wraps, the rocks move so fast that no one sees them jump.
+    constexpr double WrapRadians = 2000 * Pi;
+    turned_ = std::fmod(turned_ + innerSpeed * Time().delta, WrapRadians);
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/render/mesh.h"
+#include "engine/space/draw/space_renderer.h"
+
+namespace Engine {
+
+// Rocks that circle its object in the xz plane, the inner ones faster. Lengths are metres.
+class Belt : public SpaceRenderer {
+public:
+    // More are never drawn, whatever `asteroidCount` asks for.
+    static constexpr int MostAsteroids = 2500;
+
+    float innerRadius = 1;
+    float outerRadius = 2;
+    int asteroidCount = 1000;
+    float radiusMin = 0.01f;
+    float radiusMax = 0.02f;
+    // Radians per second at the inner edge. A change takes effect at once, and no rock jumps.
+    float innerSpeed = 0;
+    Color color = Color::Rgb(0xb8a690);
+
+    Belt() : SpaceRenderer(RenderQueue::Orbits, 1) {}
+
+    int DrawnAsteroids() const;
+    void Draw(const SpaceView& view) override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    double turned_ = 0;
+};
+
+}  // namespace Engine

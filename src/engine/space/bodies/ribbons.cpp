@@ -1,0 +1,156 @@
+#include "engine/space/bodies/ribbons.h"
+
+#include <cmath>
+
+#include "engine/base/random.h"
+#include "engine/space/bodies/space_light.h"
+#include "engine/space/draw/drawing.h"
+
+namespace Engine {
+namespace {
+
+constexpr int StepsPerPath = 32;
+constexpr auto HalfTurn = static_cast<float>(Pi);
+
+struct RibbonVertex {
+    Vec3 foot;
+    Vec3 rise;
+    Vec3 tangent;
+    Vec4 shape;
+};
+
+// `down` is radians from +y.
+Vec3 OnSphere(float down, float around) {
+    return {std::sin(down) * std::cos(around), std::cos(down), std::sin(down) * std::sin(around)};
+}
+
+}  // namespace
+
+void RibbonRenderer::Draw(const SpaceView& view) {
+    const Style style = CurrentStyle();
+    if (!mesh_) Build(style.curtain);
+    const Pass pass = Begin(view, "ribbon.frag", Blend::Screen, "ribbon.vert");
+    SetGradient(pass.shader, style.colors);
+    pass.shader.Set("uLift", style.lift);
+    pass.shader.Set("uCurtain", style.curtain ? 1.0f : 0.0f);
+    pass.shader.Set("uGrain", style.grain);
+    pass.shader.Set("uBodyRadius", bodyRadius);
+    pass.shader.Set("uBrightness", brightness);
+    mesh_->Draw(Primitive::Triangles, 0, indexCount_);
+}
+
+void RibbonRenderer::Build(bool curtain) {
+    RandomSource random(seed);
+    std::vector<RibbonVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const Path& path : Paths()) {
+        const float noiseOffset = random.Value();
+        for (int step = 0; step <= StepsPerPath; ++step) {
+            const float along = static_cast<float>(step) / StepsPerPath;
+            const Knot knot = path(along), before = path(along - 0.01f), after = path(along + 0.01f);
+            const Vec3 tangent = glm::normalize(after.foot + after.rise - before.foot - before.rise);
+            vertices.push_back({knot.foot, curtain ? Vec3(0) : knot.rise, tangent, {along, -1, knot.halfWidth, noiseOffset}});
+            vertices.push_back({knot.foot, knot.rise, tangent, {along, 1, knot.halfWidth, noiseOffset}});
+            if (step == 0) continue;
+            for (const int back : {4, 3, 2, 3, 1, 2}) indices.push_back(static_cast<std::uint32_t>(vertices.size() - back));
+        }
+    }
+    mesh_.reset(new Mesh({{3}, {3}, {3}, {4}}));
+    mesh_->SetVertices(vertices);
+    mesh_->SetIndices(indices);
+    indexCount_ = static_cast<int>(indices.size());
+}
+
+std::vector<RibbonRenderer::Path> Prominence::Paths() const {
+    RandomSource random(seed);
+    std::vector<Path> loops;
+    for (int i = 0; i < loopCount; ++i) {
+        const Quat site = random.Rotation();
+        const float size = random.Range(0.3f, 0.62f);
+        const float span = size * random.Range(0.2f, 0.38f);
+        const float lean = random.Range(-0.4f, 0.4f);
+        loops.push_back([=](float along) {
+            const float arch = std::sin(along * HalfTurn), side = -std::cos(along * HalfTurn);
+            return Knot{site * glm::normalize(Vec3(side * span, 1, 0)),
+                        site * Vec3((side * 0.45f + lean) * arch, arch, lean * arch * side) * size,
+                        size * (0.07f + 0.09f * arch)};
+        });
+    }
+    return loops;
+}
+
+RibbonRenderer::Style Prominence::CurrentStyle() const {
+    // Thin gas shows the colour deeper than the surface does.
+    const Color deep = color * color * color;
+    return {{{{0, deep.WithAlpha(0)}, {0.15f, deep}, {0.5f, deep.WithAlpha(0.7f)}, {0.85f, deep}, {1, deep.WithAlpha(0)}}},
+            radiusMax - 1,
+            false,
+            {0.35f, 0.16f, 0.03f, 0.9f}};
+}
+
+std::vector<RibbonRenderer::Path> Aurora::Paths() const {
+    constexpr int Curtains = 6;
+    RandomSource random(seed);
+    std::vector<Path> curtains;
+    for (int i = 0; i < Curtains; ++i) {
+        const float pole = (i + 0.5f) / Curtains < startTop ? 1 : -1;
+        const float down = random.Range(0.32f, 0.44f);
+        const float phase = random.Range(0.0f, 2 * HalfTurn);
+        curtains.push_back([=](float along) {
+            const float around = along * 2 * HalfTurn;
+            const float fold = 0.035f * std::sin(around * 2 + phase) + 0.018f * std::sin(around * 5 + phase * 3);
+            const Vec3 foot = OnSphere(down + fold, around) * pole;
+            return Knot{foot * 1.005f, foot};
+        });
+    }
+    return curtains;
+}
+
+RibbonRenderer::Style Aurora::CurrentStyle() const {
+    return {colors, radiusMax - 1, true, {2, 0.004f, 0.02f, 0.9f}};
+}
+
+std::vector<RibbonRenderer::Path> FieldLines::Paths() const {
+    RandomSource random(seed);
+    std::vector<Path> lines;
+    for (int i = 0; i < lineCount; ++i) {
+        const float around = (i + random.Range(0.0f, 0.6f)) * 2 * HalfTurn / lineCount;
+        const float reach = std::max(random.Range(reachMin, reachMax), bodyRadius * 1.1f);
+        const float footing = std::asin(std::sqrt(bodyRadius / reach));
+        lines.push_back([=](float along) {
+            const float down = footing + (HalfTurn - 2 * footing) * along;
+            const float distance = reach * std::sin(down) * std::sin(down);
+            return Knot{OnSphere(down, around) * distance, Vec3(0), 0.012f + 0.012f * distance};
+        });
+    }
+    return lines;
+}
+
+RibbonRenderer::Style FieldLines::CurrentStyle() const {
+    return {colors, 1, false, {0.3f, 0.01f, 0.12f, 0.55f}};
+}
+
+void GasStream::Draw(const SpaceView& view) {
+    if (fleesLight) {
+        const Vec3 away = view.rotation * -LightingAt(PositionInSpace(Owner()), view).direction;
+        Owner().SetRotation(LookRotation(away) * Euler(90, 0, 0));
+    }
+    RibbonRenderer::Draw(view);
+}
+
+std::vector<RibbonRenderer::Path> GasStream::Paths() const {
+    std::vector<Path> streams;
+    for (const float way : {1.0f, -1.0f}) {
+        streams.push_back([this, way](float along) {
+            return Knot{{0, way * along * length, 0}, Vec3(0), Lerp(startHalfWidth, endHalfWidth, along)};
+        });
+        if (!bothWays) break;
+    }
+    return streams;
+}
+
+RibbonRenderer::Style GasStream::CurrentStyle() const {
+    return {colors, 1, false, {0.14f, 0.2f, 0.05f, 0.5f}};
+}
+
+}  // namespace Engine

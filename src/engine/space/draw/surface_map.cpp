@@ -1,0 +1,76 @@
+#include "engine/space/draw/surface_map.h"
+
+#include <deque>
+#include <utility>
+
+#include "engine/base/random.h"
+#include "engine/space/draw/drawing.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MapWidth = 1024;
+constexpr int Slices = 16;
+// Every map is sampled alike: a software renderer compiles a shader anew for each way of sampling.
+constexpr TextureOptions MapOptions{.wrapX = Wrap::Repeat};
+
+std::deque<std::weak_ptr<SurfaceMap>> prepared;
+
+void PaintSlice(const MapRecipe& recipe, int slice) {
+    constexpr const char* Painters[] = {"map_terrain.frag", "map_terrain.frag", "map_bands.frag", "map_vapour.frag"};
+    Shader& shader = UseSpaceShader("map.vert", Painters[static_cast<int>(recipe.painter)], Blend::Opaque);
+    std::array<Vec4, 5> palette;
+    for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {Rgb(recipe.palette[i]), 1};
+    shader.Set("uPalette", std::span<const Vec4>(palette));
+    shader.Set("uSeed", RandomSource(recipe.seed).OnUnitSphere() * 60.0f);
+    shader.Set("uShape", recipe.shape);
+    shader.Set("uColored", recipe.painter == MapRecipe::Painter::Ground ? 1.0f : 0.0f);
+    shader.Set("uRows", Vec2(slice, slice + 1) / static_cast<float>(Slices));
+    DrawStrip(4);
+}
+
+}  // namespace
+
+void SurfaceMap::Prepare() {
+    if (picture_) return;
+    std::erase_if(prepared, [this](const auto& queued) { return queued.expired() || queued.lock().get() == this; });
+    prepared.push_back(weak_from_this());
+}
+
+const Texture& SurfaceMap::Picture() {
+    while (!picture_) Advance();
+    return *picture_;
+}
+
+void SurfaceMap::AdvancePrepared() {
+    while (!prepared.empty()) {
+        const MapRef map = prepared.front().lock();
+        prepared.pop_front();
+        if (!map || map->picture_) continue;
+        map->Advance();
+        return prepared.push_front(map);
+    }
+}
+
+void SurfaceMap::Advance() {
+    if (load_) {
+        picture_ = std::make_shared<Texture>(load_(), MapOptions);
+        return;
+    }
+    if (!canvas_) canvas_ = std::make_unique<RenderTarget>(MapWidth, MapWidth / 2, MapOptions);
+    canvas_->Bind();
+    PaintSlice(recipe_, paintedSlices_);
+    BindScreen();
+    if (++paintedSlices_ == Slices) picture_ = std::exchange(canvas_, nullptr)->Picture();
+}
+
+const Texture& PictureOr(const MapRef& map, Blank blank) {
+    if (map) return map->Picture();
+    constexpr std::uint8_t GreyPixel[] = {128, 128, 128, 255};
+    constexpr std::uint8_t BlackPixel[] = {0, 0, 0, 0};
+    static const Texture grey(1, 1, GreyPixel, MapOptions);
+    static const Texture black(1, 1, BlackPixel, MapOptions);
+    return blank == Blank::Grey ? grey : black;
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/space/orbit_line.h"
+
+#include <cmath>
+
+#include "engine/space/draw/drawing.h"
+#include "engine/space/floating_orbit.h"
+
+namespace Engine {
+
+void OrbitLine::Draw(const SpaceView& view) {
+    const FloatingOrbit* orbit = Owner().FindInParents<FloatingOrbit>();
+    if (!orbit || !orbit->parentPoint || thickness.value <= 0 || orbit->radius.value <= 0) return;
+    const double radius = orbit->radius.InMetres();
+    const double narrow = radius * std::max(1.0 - orbit->oblateness, 1e-3);
+    const Placement placement = view.Place(orbit->Centre(), orbit->Plane(), {radius, radius, narrow});
+    const float pixels = view.focalLength / glm::length(placement.eye);
+    if (pixels < 1) return;
+    const auto relativeThickness = static_cast<float>(thickness.InMetres() / radius);
+    if (relativeThickness > 0.25f) return DrawLane(placement, relativeThickness);
+
+    // A small orbit needs few corners.
+    const int segments = std::max(std::min(points, static_cast<int>(std::sqrt(std::min(pixels, 1e6f)) * 7)), 8);
+    Shader& shader = UseSpaceShader("orbit_line.vert", "orbit_line.frag", Blend::Screen);
+    shader.Set("uClip", placement.clip);
+    shader.Set("uHalfScreen", view.screen / 2.0f);
+    shader.Set("uWidth", Vec3(relativeThickness * view.focalLength * 0.2f, 1.1f * view.pixelScale, 1.7f * view.pixelScale));
+    shader.Set("uBodyTurn", static_cast<float>(std::fmod(orbit->angle / 360, 1)));
+    if (orbit->degreesPerSecond != 0) direction_ = orbit->degreesPerSecond < 0 ? -1 : 1;
+    shader.Set("uDirection", direction_);
+    shader.Set("uSegments", segments);
+    SetGradient(shader, colors);
+    DrawStrip(2 * segments + 2);
+}
+
+void OrbitLine::DrawLane(const Placement& placement, float relativeThickness) const {
+    const float halfWidth = std::min(relativeThickness / 4, 1.0f);
+    Shader& shader = UseSpaceShader("annulus.vert", "orbit_band.frag", Blend::Screen);
+    shader.Set("uClip", placement.clip);
+    shader.Set("uColor", colors.Evaluate(0.5f));
+    shader.Set("uHalfWidth", halfWidth);
+    DrawAnnulus(shader, {1, 0, 0}, {0, 0, 1}, 1 - halfWidth, 1 + halfWidth, points);
+}
+
+}  // namespace Engine
