@@ -10,6 +10,7 @@
 #include "engine/device/sound.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/events.h"
+#include "engine/space/draw/space_renderer.h"
 
 namespace Engine {
 namespace {
@@ -54,6 +55,7 @@ void Application::Step(float seconds) {
 void Application::Draw() {
     BindScreen();
     ClearTarget(Colors::Black);
+    DrawSpace();
     Window::Present();
 }
 

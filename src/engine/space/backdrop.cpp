@@ -38,7 +38,8 @@ std::vector<CloudVertex> SkyGrid() {
             const Vec2 mapPoint{static_cast<float>(column) / Meridians, static_cast<float>(row) / Parallels};
             const double longitude = 2 * Pi * (column % Meridians) / Meridians;
             const double down = Pi * mapPoint.y;
-            const Vec3 direction{std::cos(longitude) * std::sin(down), std::cos(down), std::sin(longitude) * std::sin(down)};
+            const Vec3 direction{std::cos(longitude) * std::sin(down), std::cos(down),
+                                 std::sin(longitude) * std::sin(down)};
             grid.push_back({direction, mapPoint});
         }
     }
@@ -78,7 +79,8 @@ void BackdropStarfield::Draw(const SpaceView& view) {
 
 std::vector<float> BackdropStarfield::Settings() const {
     std::vector<float> settings{static_cast<float>(starCount), radius, brightness};
-    for (const auto& [time, color] : starColors.keys) settings.insert(settings.end(), {time, color.r, color.g, color.b, color.a});
+    for (const auto& [time, color] : starColors.keys)
+        settings.insert(settings.end(), {time, color.r, color.g, color.b, color.a});
     return settings;
 }
 

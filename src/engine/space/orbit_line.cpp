@@ -23,7 +23,8 @@ void OrbitLine::Draw(const SpaceView& view) {
     Shader& shader = UseSpaceShader("orbit_line.vert", "orbit_line.frag", Blend::Screen);
     shader.Set("uClip", placement.clip);
     shader.Set("uHalfScreen", view.screen / 2.0f);
-    shader.Set("uWidth", Vec3(relativeThickness * view.focalLength * 0.2f, 1.1f * view.pixelScale, 1.7f * view.pixelScale));
+    shader.Set("uWidth",
+               Vec3(relativeThickness * view.focalLength * 0.2f, 1.1f * view.pixelScale, 1.7f * view.pixelScale));
     shader.Set("uBodyTurn", static_cast<float>(std::fmod(orbit->angle / 360, 1)));
     if (orbit->degreesPerSecond != 0) direction_ = orbit->degreesPerSecond < 0 ? -1 : 1;
     shader.Set("uDirection", direction_);

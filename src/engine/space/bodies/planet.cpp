@@ -32,7 +32,8 @@ void Planet::Draw(const SpaceView& view) {
     shadow.Apply(pass.shader, 5);
     const float relief = displaces ? displacement : 0;
     const float bumps = material->GetFloat("_BumpScale");
-    pass.shader.Set("uRelief", Vec3(std::copysign(bumps + std::abs(relief) * 14, relief), std::min(bumps, 1.0f) * 0.4f, relief));
+    pass.shader.Set("uRelief",
+                    Vec3(std::copysign(bumps + std::abs(relief) * 14, relief), std::min(bumps, 1.0f) * 0.4f, relief));
     pass.shader.Set("uFinish", Vec3(material->GetFloat("_GlossMapScale"), material->GetFloat("_Smoothness"),
                                     material->GetFloat("_Metallic")));
     SetWater(pass.shader);

@@ -49,10 +49,12 @@ void RibbonRenderer::Build(bool curtain) {
             const float along = static_cast<float>(step) / StepsPerPath;
             const Knot knot = path(along), before = path(along - 0.01f), after = path(along + 0.01f);
             const Vec3 tangent = glm::normalize(after.foot + after.rise - before.foot - before.rise);
-            vertices.push_back({knot.foot, curtain ? Vec3(0) : knot.rise, tangent, {along, -1, knot.halfWidth, noiseOffset}});
+            vertices.push_back(
+                {knot.foot, curtain ? Vec3(0) : knot.rise, tangent, {along, -1, knot.halfWidth, noiseOffset}});
             vertices.push_back({knot.foot, knot.rise, tangent, {along, 1, knot.halfWidth, noiseOffset}});
             if (step == 0) continue;
-            for (const int back : {4, 3, 2, 3, 1, 2}) indices.push_back(static_cast<std::uint32_t>(vertices.size() - back));
+            for (const int back : {4, 3, 2, 3, 1, 2})
+                indices.push_back(static_cast<std::uint32_t>(vertices.size() - back));
         }
     }
     mesh_.reset(new Mesh({{3}, {3}, {3}, {4}}));
@@ -82,10 +84,11 @@ std::vector<RibbonRenderer::Path> Prominence::Paths() const {
 RibbonRenderer::Style Prominence::CurrentStyle() const {
     // Thin gas shows the colour deeper than the surface does.
     const Color deep = color * color * color;
-    return {{{{0, deep.WithAlpha(0)}, {0.15f, deep}, {0.5f, deep.WithAlpha(0.7f)}, {0.85f, deep}, {1, deep.WithAlpha(0)}}},
-            radiusMax - 1,
-            false,
-            {0.35f, 0.16f, 0.03f, 0.9f}};
+    return {
+        {{{0, deep.WithAlpha(0)}, {0.15f, deep}, {0.5f, deep.WithAlpha(0.7f)}, {0.85f, deep}, {1, deep.WithAlpha(0)}}},
+        radiusMax - 1,
+        false,
+        {0.35f, 0.16f, 0.03f, 0.9f}};
 }
 
 std::vector<RibbonRenderer::Path> Aurora::Paths() const {

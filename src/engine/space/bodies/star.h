@@ -9,7 +9,8 @@ namespace Engine {
 class StarSurface : public BodyRenderer {
 public:
     // Colours: "_Color", "_RimColor", "_SunspotsColor". Floats: "_NoiseStrength", "_NoiseTile", "_NoiseBias",
-    // "_NoiseSpeed", "_SunspotsStrength" (below 0, the spots' colour shines everywhere but in them). Map: "_SunspotsTex".
+    // "_NoiseSpeed", "_SunspotsStrength" (below 0, the spots' colour shines everywhere but in them). Map:
+    // "_SunspotsTex".
     BodyMaterial material;
 
     StarSurface() : BodyRenderer(BodyLayer::Surface) {}
