@@ -1,7 +1,6 @@
 #include "engine/base/utf8.h"
 
 #include <bit>
-
 #include <clocale>
 #include <cwctype>
 
@@ -14,9 +13,6 @@ locale_t UnicodeLocale() {
     static const locale_t locale = unicode ? unicode : newlocale(LC_CTYPE_MASK, "C", nullptr);
     return locale;
 }
-
-}  // namespace
-namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/certificate.h"
+#include "engine/net/url.h"
+#include "engine/scene/task.h"
+
+namespace Engine {
+
+// A GET, or a POST when it has a form.
+struct HttpRequest {
+    std::string url;
+    std::optional<Form> form;
+    // With one, only HTTPS is spoken and no redirect is followed; without, the system's authorities validate the
+    // server.
+    std::shared_ptr<const CertificateHandler> certificateHandler;
+    std::string userAgent;
+    std::chrono::seconds stallTimeout{15};
+    std::size_t maxReplyBytes = 64 << 20;
+};
+
+struct HttpReply {
+    // Why no whole answer arrived; empty when one did.
+    std::string connectionError;
+    // 0 when the server answered without a status.
+    int status = 0;
+    std::string body;
+};
+
+// A request under way. It never blocks: it advances whenever any call is asked whether it is done. Awaiting it gives
+// the reply; destroying it abandons the request.
+class HttpCall {
+public:
+    explicit HttpCall(HttpRequest request);
+    ~HttpCall();
+
+    bool IsDone();
+    const HttpReply& Reply() const;
+
+    bool await_ready() const { return false; }
+    void await_suspend(Task::Frame frame);
+    const HttpReply& await_resume() const { return Reply(); }
+
+private:
+    struct Transfer;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+// Blocks until no request is under way, or for `limit`. For runs on a simulated clock, which would outrun the network.
+void WaitForHttpCalls(std::chrono::milliseconds limit);
+
+}  // namespace Engine
