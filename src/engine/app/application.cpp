@@ -9,7 +9,6 @@
 #include "engine/device/input.h"
 #include "engine/device/sound.h"
 #include "engine/render/render_target.h"
-#include "engine/scene/events.h"
 #include "engine/space/draw/space_renderer.h"
 
 namespace Engine {
@@ -49,6 +48,7 @@ void Application::Step(float seconds) {
     world_.BeginFrame(seconds);
     HandleInput(seconds);
     world_.Update();
+    interface_.LayOut();
     Sounds().Update();
 }
 
@@ -56,6 +56,7 @@ void Application::Draw() {
     BindScreen();
     ClearTarget(Colors::Black);
     DrawSpace();
+    interface_.Draw();
     Window::Present();
 }
 
@@ -68,9 +69,7 @@ void Application::PollWindow() {
 void Application::HandleInput(float seconds) {
     gestures_.Advance(seconds);
     Input().BeginFrame(seconds);
-    for (const KeyInput& input : Input().keys) {
-        if (input.key == Key::Back) RaiseEvent(BackEvent);
-    }
+    interface_.HandleInput();
     const auto& wheel = Input().wheel;
     if (wheel && !wheel->claimed) gestures_.Pinch(std::pow(PinchPerWheelStep, wheel->steps));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/device/window.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 
 namespace Engine {
 
@@ -25,6 +26,7 @@ private:
     void HandleInput(float seconds);
 
     World world_;
+    Interface interface_;
     MouseGestures gestures_;
     bool paused_ = false;
 };

@@ -6,7 +6,8 @@
 namespace Engine {
 
 void Component::SetEnabled(bool enabled) {
-    enabled_ = enabled;
+    if (std::exchange(enabled_, enabled) == enabled) return;
+    owner_->NotifyComponents(&Component::OnComponentsChanged);
     SyncActivation();
 }
 

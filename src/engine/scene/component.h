@@ -44,6 +44,8 @@ protected:
     virtual void OnDestroy() {}
     // A child of the object came, went, changed its place or changed its own active flag.
     virtual void OnChildrenChanged() {}
+    // A component of the object came, went, or was enabled or disabled.
+    virtual void OnComponentsChanged() {}
 
     // OnStart, OnFrame and OnLateFrame go round in rising order, and in the order of creation among equals.
     virtual int FrameOrder() const { return 0; }

@@ -50,7 +50,7 @@ void Object::SetRotation(Quat rotation) {
 void Object::SetActive(bool active) {
     if (std::exchange(activeSelf_, active) == active) return;
     RefreshActivation();
-    if (parent_) parent_->NotifyChildrenChanged();
+    if (parent_) parent_->NotifyComponents(&Component::OnChildrenChanged);
 }
 
 Object& Object::Child(int index) const {
@@ -81,7 +81,7 @@ Object& Object::AddChild(std::string childName) {
     Object& child = *children_.emplace_back(new Object(std::move(childName)));
     child.parent_ = this;
     child.activeInHierarchy_ = activeInHierarchy_;
-    NotifyChildrenChanged();
+    NotifyComponents(&Component::OnChildrenChanged);
     return child;
 }
 
@@ -92,7 +92,7 @@ void Object::SetParent(Object& parent) {
     parent_ = &parent;
     parent.children_.push_back(this);
     RefreshActivation();
-    parent.NotifyChildrenChanged();
+    parent.NotifyComponents(&Component::OnChildrenChanged);
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -100,7 +100,7 @@ void Object::SetSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), this);
-    parent_->NotifyChildrenChanged();
+    parent_->NotifyComponents(&Component::OnChildrenChanged);
 }
 
 void Object::Destroy() {
@@ -124,6 +124,7 @@ void Object::Attach(Component* component) {
     if (!IsAlive()) throw EmptyRefError();
     component->owner_ = this;
     components_.push_back(std::move(owned));
+    NotifyComponents(&Component::OnComponentsChanged);
     World::Get().Admit(*component);
 }
 
@@ -135,13 +136,14 @@ void Object::RemoveComponent(Component& component) {
         std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == &component; });
     World::Get().deadComponents_.push_back(std::move(*slot));
     components_.erase(slot);
+    NotifyComponents(&Component::OnComponentsChanged);
 }
 
 void Object::Detach() {
     Object* parent = std::exchange(parent_, nullptr);
     if (!parent) return;
     std::erase(parent->children_, this);
-    parent->NotifyChildrenChanged();
+    parent->NotifyComponents(&Component::OnChildrenChanged);
 }
 
 void Object::RefreshActivation() {
@@ -157,10 +159,10 @@ void Object::SpreadActiveFlag() {
     for (Object* child : children_) child->SpreadActiveFlag();
 }
 
-void Object::NotifyChildrenChanged() {
+void Object::NotifyComponents(void (Component::*callback)()) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (!component.disposing_) Guarded([&] { component.OnChildrenChanged(); });
+        if (!component.disposing_) Guarded([&] { (component.*callback)(); });
     }
 }
 

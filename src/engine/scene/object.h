@@ -109,7 +109,7 @@ private:
     void Detach();
     void RefreshActivation();
     void SpreadActiveFlag();
-    void NotifyChildrenChanged();
+    void NotifyComponents(void (Component::*callback)());
     void ExpireTree();
     std::vector<Component*> ComponentsOfTree() const;
     void VisitComponents(const std::function<void(Component&)>& visit) const;

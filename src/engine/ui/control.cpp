@@ -1,0 +1,44 @@
+#include "engine/ui/control.h"
+
+#include "engine/render/painter.h"
+#include "engine/ui/motion.h"
+
+namespace Engine {
+namespace {
+
+constexpr float PressSeconds = 0.06f, ReleaseSeconds = 0.2f;
+constexpr float PunchDepth = 0.04f;
+constexpr float DisabledOpacity = 0.38f;
+
+}  // namespace
+
+void Control::SetPressed(bool pressed) {
+    pressed_ = pressed;
+}
+
+void Control::Tap(Vec2 screenPoint) {
+    press_ = 1;
+    onTapped();
+    if (IsAlive()) OnTap(screenPoint);
+}
+
+void Control::OnFrame() {
+    press_ = Advance(press_, pressed_, pressed_ ? PressSeconds : ReleaseSeconds);
+}
+
+void Control::OnDeactivate() {
+    pressed_ = false;
+    press_ = 0;
+}
+
+void Control::Adjust(Appearance& appearance) const {
+    if (punchScale) appearance.scale *= 1 - PunchDepth * press_;
+    if (!interactable) appearance.alpha *= DisabledOpacity;
+    appearance.interactable &= interactable;
+}
+
+void Control::DrawOver(Painter& painter) {
+    painter.Box(GetRect().LocalRect(), pressTint.WithAlpha(pressTint.a * press_), {.radius = pressRadius});
+}
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "engine/ui/view.h"
+
+namespace Engine {
+
+// A view for one showing: its object is destroyed once it has been hidden.
+class Popup : public View {
+public:
+    std::vector<Ref<Text>> labels;
+    bool hideOnClickAnywhere = false;
+    bool autoHide = false;
+    float autoHideDelay = 4;  // seconds after it was shown
+
+    // Gives the labels their texts in order; a text or a label too many is left alone.
+    void SetLabelTexts(const std::vector<std::string>& texts);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    float shownSeconds_ = 0;
+};
+
+// The scene's popup templates by name. Popups are made as children of its object.
+class PopupDatabase : public Component {
+public:
+    // Each builds an object that carries a Popup.
+    std::map<std::string, Template, std::less<>> templates;
+
+    // Throws when the scene has none.
+    static PopupDatabase& OfScene();
+    // A new popup, not yet shown. Throws when there is no such template.
+    Popup& GetPopup(std::string_view name);
+};
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// Ems below the top of a line; it centres the capitals in the line.
+constexpr float Baseline = LineHeight / 2 + 0.364f;
+constexpr float ShadowOpacity = 0.75f;
+
+}  // namespace
+
+void Text::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    shaped_.reset();
+    Invalidate();
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    if (style == style_) return;
+    if (style.bold != style_.bold) shaped_.reset();
+    style_ = style;
+    Invalidate();
+}
+
+void Text::SetFontSize(float size) {
+    TextStyle style = style_;
+    style.size = size;
+    SetStyle(style);
+}
+
+void Text::SetBold(bool bold) {
+    TextStyle style = style_;
+    style.bold = bold;
+    SetStyle(style);
+}
+
+void Text::SetAlign(Align align) {
+    TextStyle style = style_;
+    style.align = align;
+    SetStyle(style);
+}
+
+void Text::Invalidate() {
+    typesetFor_.reset();
+    GetRect().MarkLayoutDirty();
+}
+
+const ShapedText& Text::Shaped() {
+    if (!shaped_) shaped_.emplace(text_, style_.bold ? Typeface::Bold : Typeface::Regular);
+    return *shaped_;
+}
+
+float Text::PreferredWidth() {
+    float widest = 0;
+    for (const TextLine& line : Shaped().Wrap(Unbounded)) widest = std::max(widest, line.width);
+    return widest * style_.size + style_.padding.Total().x;
+}
+
+float Text::PreferredHeight(float width) {
+    const Vec2 padding = style_.padding.Total();
+    return (text_.empty() ? 0 : FitText(Shaped(), Limits(), width - padding.x).Height()) + padding.y;
+}
+
+void Text::Typeset() {
+    if (typesetFor_ == GetRect().Size()) return;
+    typesetFor_ = GetRect().Size();
+    const Rect box = GetRect().LocalRect().Inset(style_.padding);
+    const FittedText fitted = FitText(Shaped(), Limits(), box.Width(), box.Height());
+    fittedSize_ = fitted.size;
+    truncated_ = fitted.lines.back().ellipsis;
+
+    const Align align = style_.align == Align::Start && Shaped().RightToLeft() ? Align::End : style_.align;
+    float y = (box.min.y + AlignOffset(style_.verticalAlign, box.Height() - fitted.Height())) / fitted.size + Baseline;
+    glyphs_.clear();
+    for (const TextLine& line : fitted.lines) {
+        const float x = box.min.x + AlignOffset(align, box.Width() - line.width * fitted.size);
+        Shaped().Place(line, {x / fitted.size, y}, glyphs_);
+        y += LineHeight;
+    }
+}
+
+bool Text::Truncated() {
+    Typeset();
+    return truncated_;
+}
+
+void Text::Draw(Painter& painter) {
+    Typeset();
+    if (style_.shadow) painter.Glyphs(glyphs_, {1, 1}, fittedSize_, Colors::Black.WithAlpha(color.a * ShadowOpacity));
+    painter.Glyphs(glyphs_, {}, fittedSize_, color);
+}
+
+}  // namespace Engine
