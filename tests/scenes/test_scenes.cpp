@@ -1,9 +1,11 @@
 #include "test_scenes.h"
 
+#include "scenes/widget_scene.h"
+
 namespace Zentara {
 
 std::vector<Engine::SceneDefinition> TestScenes() {
-    return {};
+    return {{"Widgets", BuildWidgetScene}};
 }
 
 }  // namespace Zentara
