@@ -8,7 +8,7 @@ namespace Zentara {
 // One of a few glowing blobs; the same number gives the same sprite.
 Engine::Sprite NebulaPicture(int number);
 
-// Stars and a glow behind the widgets.
+// Stars behind the widgets.
 void AddSky(Engine::Object& parent);
 // Name labels that circle the middle of the screen.
 Engine::Object& AddLabelSwarm(Engine::Object& parent, int count);

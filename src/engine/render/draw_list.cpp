@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -52,6 +54,18 @@ void DrawList::Add(const FlatQuad& quad, const Rect& clip, bool plain, const Spr
     std::vector<FlatVertex> polygon(quad.begin(), quad.end());
     for (int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, clip.min[axis], 1), axis, clip.max[axis], -1);
     AddFan(polygon, batch);
+}
+
+void DrawList::Erase(const Rect& area) {
+    const auto inside = [&](std::uint32_t index) { return area.Contains(vertices_[index].position); };
+    for (Batch& batch : batches_) {
+        auto kept = batch.indices.begin();
+        for (auto triangle = kept; triangle != batch.indices.end(); triangle += 3) {
+            if (std::all_of(triangle, triangle + 3, inside)) continue;
+            for (int corner = 0; corner < 3; ++corner) *kept++ = triangle[corner];
+        }
+        batch.indices.erase(kept, batch.indices.end());
+    }
 }
 
 void DrawList::AddFan(std::span<const FlatVertex> polygon, Batch& batch) {

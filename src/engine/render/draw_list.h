@@ -46,6 +46,9 @@ public:
         Add(quad, clip, false, picture);
     }
 
+    // Takes out the triangles added so far that lie wholly inside `area`.
+    void Erase(const Rect& area);
+
     const std::vector<FlatVertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 

@@ -112,6 +112,10 @@ void Painter::Box(const Rect& unsnapped, Color fill, const BoxStyle& style) {
     BoxFrame(paint, outer, inside);
 }
 
+void Painter::Erase(const Rect& rect) {
+    list_.Erase(state.toScreen.Bounds(rect).Intersection(state.clip));
+}
+
 void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
     const float length = glm::distance(from, to);
     const Vec2 along = length > 0 ? (to - from) / length : Vec2{1, 0};

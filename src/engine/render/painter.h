@@ -41,6 +41,8 @@ public:
     PaintState state;
 
     void Box(const Rect& rect, Color fill, const BoxStyle& style = {});
+    // Unpaints what lies wholly inside, so that only the scene shows through a translucent box painted there next.
+    void Erase(const Rect& rect);
     // With round ends.
     void Line(Vec2 from, Vec2 to, float width, Color color);
     // A piece of a ring, or a pie slice when the inner radius is 0. Degrees run clockwise from twelve o'clock.

@@ -8,11 +8,13 @@ namespace Engine {
 namespace {
 
 constexpr float TrackOpacity = 0.2f;
+constexpr float CoveringOpacity = 0.85f;
 
 }  // namespace
 
 void Image::Draw(Painter& painter) {
     const Rect rect = GetRect().LocalRect();
+    if (hidesInterface && painter.state.alpha * color.a >= CoveringOpacity) painter.Erase(rect);
     if (!sprite) {
         if (!spriteOnly) painter.Box(rect, color, box);
         return;

@@ -25,6 +25,9 @@ public:
     BoxStyle box;             // a sprite takes only the radius
     bool spriteOnly = false;  // draws nothing while it has no sprite
 
+    // For a translucent ground: the scene shows through it, the captions and controls under it do not.
+    bool hidesInterface = false;
+
     void Draw(Painter& painter) override;
 };
 

@@ -17,6 +17,11 @@ Ref<InputField>& FocusedField() {
     return field;
 }
 
+bool Reachable(RectTransform& rect) {
+    const Appearance appearance = rect.GetAppearance();
+    return appearance.touchable && appearance.interactable && (!rect.ParentRect() || Reachable(*rect.ParentRect()));
+}
+
 }  // namespace
 
 void InputField::SetParts(Text& label, Text& placeholder) {
@@ -109,6 +114,7 @@ void InputField::OnFrame() {
     Control::OnFrame();
     if (Focused() != this) return;
     blinkSeconds_ += InterfaceSeconds();
+    if (!Reachable(GetRect())) Unfocus();
     for (const Finger& finger : Input().fingers)
         if (finger.wentDown && !finger.synthetic && !GetRect().ScreenRect().Contains(finger.position)) Unfocus();
 }

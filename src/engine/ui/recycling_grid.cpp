@@ -32,7 +32,8 @@ int RecyclingGrid::Columns(float width) const {
 }
 
 Vec2 RecyclingGrid::WindowSize() const {
-    return Owner().FindInParents<ScrollView>() ? Owner().FindInParents<ScrollView>()->GetRect().Size() : Vec2{};
+    const auto* scroll = Owner().FindInParents<ScrollView>();
+    return scroll ? scroll->GetRect().Size() : Vec2{};
 }
 
 float RecyclingGrid::PreferredWidth() {

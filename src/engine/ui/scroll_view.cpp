@@ -14,6 +14,7 @@ constexpr float Friction = 2.4f, FrictionPastEnd = 45;  // per second
 constexpr float RestSpeed = 12, CatchSpeed = 150, PageTurnSpeed = 250, MostSpeed = 9000;
 constexpr float StretchLength = 40;  // past an end by this much, the content follows the finger at a quarter
 constexpr float Arrived = 0.3f;
+constexpr float FadeLength = 22;
 constexpr float BarWidth = 4, BarMargin = 3, LeastBarLength = 32, BarFadeSeconds = 0.9f, RestingBarOpacity = 0.35f;
 
 }  // namespace
@@ -141,7 +142,12 @@ void ScrollView::OnLateFrame() {
     const bool resting = !dragging_ && !goal_ && !elastic_;
     if (resting && Offset() != 0) SetOffset(Offset());
     if (!paged) return;
-    if (std::exchange(pageLength_, WindowLength()) != WindowLength()) SetOffset(page_ * WindowLength());
+    GetRect().RebuildLayout();
+    if (std::exchange(pageLength_, WindowLength()) != WindowLength()) {
+        // Not clamped yet: the pages have still to take their new length.
+        goal_.reset();
+        return MoveTo(page_ * WindowLength());
+    }
     if (Page() != page_) onPageChanged(page_ = Page());
 }
 
@@ -150,9 +156,18 @@ void ScrollView::OnDeactivate() {
     velocity_ = 0;
 }
 
+void ScrollView::DrawFades(Painter& painter, float hidden) {
+    const Rect window = GetRect().LocalRect().Inset(Insets::Symmetric(BarWidth + 2 * BarMargin, 0));
+    const float above = std::min(Offset(), FadeLength), below = std::min(hidden - Offset(), FadeLength);
+    const Color clear = fadeColor.WithAlpha(0);
+    if (above >= 1) painter.Box({window.min, {window.max.x, above}}, fadeColor, {.bottomColor = clear});
+    if (below >= 1) painter.Box({{window.min.x, window.max.y - below}, window.max}, clear, {.bottomColor = fadeColor});
+}
+
 void ScrollView::DrawOver(Painter& painter) {
     const float hidden = content_ ? content_->Size()[axis_] - WindowLength() : 0;
     if (hidden <= 1 || paged) return;
+    if (axis_ == 1 && fadeColor.a > 0) DrawFades(painter, hidden);
     const float room = WindowLength() - 2 * BarMargin;
     Vec2 size{BarWidth}, corner = GetRect().Size() - BarWidth - BarMargin;
     size[axis_] = std::max(LeastBarLength, room * WindowLength() / (WindowLength() + hidden));

@@ -16,6 +16,7 @@ public:
 
     bool paged = false;  // comes to rest only on whole windows
     Color barColor{};
+    Color fadeColor{};  // a vertical view fades into this at an end beyond which there is more
     Signal<int> onPageChanged;
 
     // The child "Content", made when first asked for. It is as long as its own layout wants.
@@ -55,6 +56,7 @@ private:
     float Clamped(float offset);
     void MoveTo(float offset);
     void Coast();
+    void DrawFades(Painter& painter, float hidden);
 
     int axis_;
     Ref<RectTransform> content_;

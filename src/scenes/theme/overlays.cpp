@@ -30,7 +30,7 @@ void PlaceSheet(View& view, const SheetStyle& style, bool landscape) {
 Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const SheetStyle& style) {
     Object& root = AddColumn(parent, std::move(viewName), {.padding = {.bottom = Space::Medium}});
     RectOf(root).SetHints({.maxWidth = MostSheetWidth});
-    SetGround(root, Role::Sheet, Radius::Large, Role::Outline);
+    SetGround(root, Role::Sheet, Radius::Large, Role::Outline).hidesInterface = true;
     View& view = root.Add<View>();
     view.raiseOnShow = true;
     root.Add<OrientationWatcher>([&view, style](bool landscape) { PlaceSheet(view, style, landscape); });
@@ -43,6 +43,7 @@ Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const
     Object& top = AddColumn(root, "Top", {Space::Medium, {Space::Large, 0, Space::Large, Space::Medium}});
     ScrollView& scroll =
         AddScroll(root, "Body", Axis::Vertical, {Space::Medium, {Space::Large, 0, Space::Large, Space::Small}});
+    Paint(scroll, scroll.fadeColor, Role::Sheet);
     Object& footer = AddRow(root, "Footer",
                             {.spacing = Space::Medium,
                              .padding = {Space::Large, Space::Medium, Space::Large, Space::Small},
