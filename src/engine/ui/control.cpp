@@ -1,5 +1,7 @@
 #include "engine/ui/control.h"
 
+#include <algorithm>
+
 #include "engine/render/painter.h"
 #include "engine/ui/motion.h"
 
@@ -7,7 +9,7 @@ namespace Engine {
 namespace {
 
 constexpr float PressSeconds = 0.06f, ReleaseSeconds = 0.2f;
-constexpr float PunchDepth = 0.04f;
+constexpr float PunchDepth = 0.05f, MostPunchUnits = 6;
 constexpr float DisabledOpacity = 0.38f;
 
 }  // namespace
@@ -32,7 +34,8 @@ void Control::OnDeactivate() {
 }
 
 void Control::Adjust(Appearance& appearance) const {
-    if (punchScale) appearance.scale *= 1 - PunchDepth * press_;
+    if (punchScale && press_ > 0)
+        appearance.scale *= 1 - std::min(PunchDepth, MostPunchUnits / GetRect().Size().x) * press_;
     if (!interactable) appearance.alpha *= DisabledOpacity;
     appearance.interactable &= interactable;
 }
