@@ -4,6 +4,7 @@
 
 #include "app/launch/options.h"
 #include "drive/script.h"
+#include "drive/seeing.h"
 #include "engine/device/input.h"
 #include "engine/scene/events.h"
 
@@ -51,19 +52,25 @@ const CommandRule Rules[] = {
     {"enter", 0, "", [](Driver& d, const Command&) { Press(d, Key::Enter); }},
     {"type", 1, "\"TEXT\"", Type},
     {"tap", 2, "X Y", [](Driver& d, const Command& c) { d.Tap(Point(c, 0)); }},
+    {"tap", 1, "\"NAME\"", [](Driver& d, const Command& c) { TapNamed(d, c.Text(0)); }},
+    {"expect", 1, "\"TEXT\"", [](Driver& d, const Command& c) { ExpectText(d, c.Text(0)); }},
+    {"scroll", 1, "\"TEXT\"", [](Driver& d, const Command& c) { ScrollTo(d, c.Text(0)); }},
+    {"texts", 0, "", [](Driver&, const Command&) { PrintTexts(); }},
     {"drag", 4, "X1 Y1 X2 Y2", [](Driver& d, const Command& c) { d.Drag(Point(c, 0), Point(c, 2)); }},
     {"pinch", 1, "FACTOR", [](Driver& d, const Command& c) { d.Pinch(c.Number(0)); }},
     {"twist", 1, "DEGREES", [](Driver& d, const Command& c) { d.Twist(c.Number(0)); }},
     {"resize", 1, "WxH", Resize},
     {"shot", 1, "FILE", [](Driver& d, const Command& c) { d.Screenshot(c.Text(0)); }},
     {"event", 1, "\"NAME\"", Raise},
-    {"frames", 1, "N", [](Driver& d, const Command& c) { fmt::print("{}\n", d.TimeFrames(static_cast<int>(c.Number(0)))); }},
+    {"frames", 1, "N",
+     [](Driver& d, const Command& c) { fmt::print("{}\n", d.TimeFrames(static_cast<int>(c.Number(0)))); }},
 };
 
 void Run(Driver& driver, const Command& command) {
     if (command.IsEmpty()) return;
     for (const CommandRule& rule : Rules) {
-        if (rule.name == command.Name() && rule.argumentCount == command.ArgumentCount()) return rule.run(driver, command);
+        if (rule.name == command.Name() && rule.argumentCount == command.ArgumentCount())
+            return rule.run(driver, command);
     }
     throw std::runtime_error("no such command; --help lists them");
 }

@@ -1,0 +1,64 @@
+#include "drive/seeing.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+#include "engine/device/screen.h"
+#include "engine/space/camera.h"
+#include "engine/space/floating_target.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/walk.h"
+
+namespace Zentara::Drive {
+namespace {
+
+using namespace Engine;
+
+constexpr int StillFrames = 3;
+
+std::optional<Vec2> TargetPoint(const std::string& name) {
+    if (!Camera::Main() || !FloatingCamera::First()) return std::nullopt;
+    for (const FloatingTarget* target : FloatingTarget::Instances()) {
+        if (target->warpName != name) continue;
+        const Vec3 seen = Camera::Main()->WorldToScreen(FloatingCamera::First()->CalculatePosition(target->Position()));
+        const Vec2 point{seen};
+        if (seen.z > 0 && Rect{{}, Screen().Size()}.Contains(point) && !HitTest(point).rect) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TapNamed(Driver& driver, const std::string& name) {
+    std::optional<Vec2> point;
+    int stillFor = 0;
+    const auto found = [&] {
+        const auto before = std::exchange(point, FindTouchPoint(name));
+        stillFor = point && before && glm::distance(*point, *before) < 1 ? stillFor + 1 : 0;
+        if (point) return stillFor >= StillFrames;
+        point = TargetPoint(name);
+        if (!point) ScrollIntoView(name);
+        return point.has_value();
+    };
+    if (!driver.WaitUntil(found)) throw std::runtime_error("nothing of that text or name can be touched");
+    driver.Tap(*point);
+}
+
+void ExpectText(Driver& driver, const std::string& text) {
+    const auto shows = [&](const VisibleLabel& label) { return Contains(label.text, text); };
+    if (!driver.WaitUntil([&] { return std::ranges::any_of(VisibleLabels(), shows); }))
+        throw std::runtime_error("no visible label contains that text");
+}
+
+void ScrollTo(Driver& driver, const std::string& text) {
+    if (!driver.WaitUntil([&] { return ScrollIntoView(text); })) throw std::runtime_error("no scroll view holds that");
+    driver.Step();
+}
+
+void PrintTexts() {
+    for (const VisibleLabel& label : VisibleLabels()) fmt::print("{}\n", label.text);
+}
+
+}  // namespace Zentara::Drive

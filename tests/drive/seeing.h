@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "drive/driver.h"
+
+// The commands that look at the screen. Each waits for what it needs, and throws when that never comes.
+namespace Zentara::Drive {
+
+// Taps the control of that text or name once it stands still, else the floating target of that name. A control
+// that is scrolled out of view is first scrolled to.
+void TapNamed(Driver& driver, const std::string& name);
+void ExpectText(Driver& driver, const std::string& text);
+// Brings a control or a label of a scroll view into view.
+void ScrollTo(Driver& driver, const std::string& text);
+void PrintTexts();
+
+}  // namespace Zentara::Drive
