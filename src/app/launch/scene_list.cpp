@@ -1,10 +1,13 @@
 #include "app/launch/scene_list.h"
 
+#include "core/globals/scene_chooser.h"
+#include "core/globals/scene_names.h"
+
 namespace Zentara {
 
 std::vector<Engine::SceneDefinition> SceneList() {
     return {
-        {"Start", [](Engine::Object&) {}},
+        {SceneName::Start, [](Object& root) { root.Add<SceneChooser>(); }},
     };
 }
 

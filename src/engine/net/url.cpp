@@ -23,11 +23,11 @@ std::string Escape(std::string_view text, std::string_view kept) {
     return escaped;
 }
 
+}  // namespace
+
 std::string EscapeFormText(std::string_view text) {
     return Escape(text, "()*-._~");
 }
-
-}  // namespace
 
 void Form::Add(std::string_view name, std::string_view value) {
     if (!body_.empty()) body_ += '&';

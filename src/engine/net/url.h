@@ -19,6 +19,8 @@ private:
     std::string body_;
 };
 
+// For a name or a value of a form, in which a blank is "%20".
+std::string EscapeFormText(std::string_view text);
 // Whatever the text holds, it stays one segment of a path.
 std::string EscapePathSegment(std::string_view text);
 // For the value of a query parameter, in which a blank is a "+".

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/view/target_label.h"
+
+namespace Zentara {
+
+// The floating name of a target.
+class PinText : public TargetLabel {
+public:
+    // Where labels would cover each other, the one of greater importance stays, or else the one that was made first.
+    float importance = 0;
+
+    // A label from the template, named `name`, under `pinHolder`, that follows `target` as the main camera sees it.
+    static PinText& Create(const Template& recipe, const std::string& name, Object& pinHolder, FloatingTarget& target);
+
+    void Pick(Vec2 pickScreenPoint);
+
+protected:
+    bool IsSuppressed() const override { return crowdedOut_; }
+
+private:
+    friend class LabelCrowd;
+    bool crowdedOut_ = false;
+};
+
+// Sits on the holder of name labels and fades out those that would lie on top of others or off the screen.
+class LabelCrowd : public Component {
+public:
+    // Parts of the interface that the labels keep clear of while those are on show, such as the pin.
+    std::vector<Ref<RectTransform>> obstacles;
+
+protected:
+    void OnLateFrame() override;
+    int FrameOrder() const override { return 10; }
+
+private:
+    std::vector<PinText*> PlacedLabels();
+    std::vector<Rect> ObstacleRects() const;
+};
+
+}  // namespace Zentara
