@@ -7,6 +7,7 @@
 #include "drive/seeing.h"
 #include "engine/device/input.h"
 #include "engine/scene/events.h"
+#include "engine/store/saves.h"
 
 namespace Zentara::Drive {
 namespace {
@@ -61,6 +62,7 @@ const CommandRule Rules[] = {
     {"twist", 1, "DEGREES", [](Driver& d, const Command& c) { d.Twist(c.Number(0)); }},
     {"resize", 1, "WxH", Resize},
     {"shot", 1, "FILE", [](Driver& d, const Command& c) { d.Screenshot(c.Text(0)); }},
+    {"set", 2, "\"KEY\" \"TEXT\"", [](Driver&, const Command& c) { Saves().Save(c.Text(0), c.Text(1)); }},
     {"event", 1, "\"NAME\"", Raise},
     {"frames", 1, "N",
      [](Driver& d, const Command& c) { fmt::print("{}\n", d.TimeFrames(static_cast<int>(c.Number(0)))); }},

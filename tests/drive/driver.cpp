@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/device/input.h"
+#include "engine/net/http.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/guard.h"
@@ -30,6 +31,8 @@ void RequireNoCaughtError() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // The clock would outrun any network, so a frame waits for the requests that are under way.
+        WaitForHttpCalls(std::chrono::seconds(1));
         app_.Step(FrameSeconds);
         if (Time().frame % FramesPerDraw == 0) app_.Draw();
         RequireNoCaughtError();
@@ -96,11 +99,13 @@ std::string Driver::TimeFrames(int count) {
         const auto start = std::chrono::steady_clock::now();
         app_.Step(FrameSeconds);
         app_.Draw();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     RequireNoCaughtError();
     std::sort(milliseconds.begin(), milliseconds.end());
-    return fmt::format("median_ms={:.2f} p99_ms={:.2f}", milliseconds[count / 2], milliseconds[(count * 99 + 99) / 100 - 1]);
+    return fmt::format("median_ms={:.2f} p99_ms={:.2f}", milliseconds[count / 2],
+                       milliseconds[(count * 99 + 99) / 100 - 1]);
 }
 
 }  // namespace Zentara::Drive

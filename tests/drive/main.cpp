@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <regex>
 
 #include "app/launch/launch.h"
 #include "app/launch/scene_list.h"
@@ -35,11 +36,21 @@ void AddDriveOptions(CLI::App& parser, DriveOptions& options) {
     parser.footer(CommandHelp());
 }
 
+void RequireLoopback(const Configuration& config) {
+    const std::regex loopback(R"(|https?://(localhost|127(\.\d+){3}|\[::1\])(:\d+)?(/.*)?)");
+    for (const auto& address :
+         {config.ServerAddress, config.englishEncyclopediaAddress, config.encyclopediaAddressPattern}) {
+        if (!std::regex_match(address, loopback)) throw std::runtime_error(address + " is not on this machine");
+    }
+}
+
 void Drive(DriveOptions options) {
     std::ifstream file(options.script);
     if (options.script != "-" && !file) throw std::runtime_error("cannot read " + options.script);
     const Engine::TemporaryDirectory scratch;
     if (options.launch.dataDirectory.empty()) options.launch.dataDirectory = scratch.Path();
+    RequireLoopback(options.launch.configuration);
+    options.launch.durability = Engine::Durability::Cached;
     options.launch.window.offscreen = !options.window;
     Engine::Random() = Engine::RandomSource(options.seed);
     std::optional<Engine::LogRedirect> silence;

@@ -1,11 +1,12 @@
 #include "test_scenes.h"
 
+#include "scenes/shell_scene.h"
 #include "scenes/widget_scene.h"
 
 namespace Zentara {
 
 std::vector<Engine::SceneDefinition> TestScenes() {
-    return {{"Widgets", BuildWidgetScene}};
+    return {{"Widgets", BuildWidgetScene}, {"Shell", BuildShellScene}};
 }
 
 }  // namespace Zentara
