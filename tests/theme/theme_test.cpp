@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/inspection.h"
 #include "support/interface_test.h"
 
 namespace Zentara::Theme {
@@ -25,6 +26,17 @@ TEST_F(ThemeTest, TheSchemeRecoloursRolesButNotColoursSetByCode) {
     EXPECT_EQ(plain.color, ColorOf(Role::Ink));
     EXPECT_EQ(CaptionOf(chip).color, ColorOf(Role::Accent));
     EXPECT_EQ(own.color, Colors::Cyan);
+}
+
+TEST_F(ThemeTest, ASheetHidesTheLabelsUnderIt) {
+    RectOf(AddLabel(canvas, "Under")).Place(Placement::Hug(Anchor::Bottom, {0, -100}));
+    RectOf(AddLabel(canvas, "Clear")).Place(Placement::Hug(Anchor::Top));
+    AddSheet(canvas, "View", "Title", {.fitContent = false}).view.Show();
+    RunFor(0.5f);
+
+    std::vector<std::string> seen;
+    for (const VisibleLabel& label : VisibleLabels()) seen.push_back(label.text);
+    EXPECT_THAT(seen, testing::ElementsAre("Clear", "Title"));
 }
 
 TEST_F(ThemeTest, OnlyFixedCaptionsAreMarkedForTranslation) {

@@ -11,7 +11,7 @@ namespace {
 
 // Below this many pixels a box is cheaper as one quad than as a plain inside with four edges.
 constexpr float LeastPlainArea = 3000;
-constexpr float ShadowOpacity = 0.4f;
+constexpr float ShadowOpacity = 0.26f;
 constexpr float DegreesPerArcPiece = 15;
 constexpr float IconBaseline = 1;  // ems below the top of an icon's square
 

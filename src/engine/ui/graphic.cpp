@@ -12,9 +12,13 @@ constexpr float CoveringOpacity = 0.85f;
 
 }  // namespace
 
+bool Image::HidesInterfaceAt(float alpha) const {
+    return hidesInterface && alpha * color.a >= CoveringOpacity;
+}
+
 void Image::Draw(Painter& painter) {
     const Rect rect = GetRect().LocalRect();
-    if (hidesInterface && painter.state.alpha * color.a >= CoveringOpacity) painter.Erase(rect);
+    if (HidesInterfaceAt(painter.state.alpha)) painter.Erase(rect);
     if (!sprite) {
         if (!spriteOnly) painter.Box(rect, color, box);
         return;

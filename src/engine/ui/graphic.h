@@ -28,6 +28,8 @@ public:
     // For a translucent ground: the scene shows through it, the captions and controls under it do not.
     bool hidesInterface = false;
 
+    // Whether it does so when it is painted with that opacity.
+    bool HidesInterfaceAt(float alpha) const;
     void Draw(Painter& painter) override;
 };
 

@@ -47,6 +47,9 @@ bool RevealMatch(const std::function<bool(Object&)>& matches) {
 std::vector<VisibleLabel> VisibleLabels() {
     std::vector<VisibleLabel> labels;
     WalkInterface([&](const Shown& shown) {
+        const Image* ground = shown.rect.Owner().Find<Image>();
+        if (ground && ground->HidesInterfaceAt(shown.paint.alpha))
+            std::erase_if(labels, [&](const VisibleLabel& label) { return shown.VisibleRect().Contains(label.rect); });
         if (Text* text = LegibleText(shown))
             labels.push_back({text->GetText(), shown.VisibleRect(), text->Truncated()});
     });

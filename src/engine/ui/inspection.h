@@ -24,7 +24,7 @@ struct VisibleControl {
     Rect rect;                       // the part that is not clipped away
 };
 
-// The labels that are not empty, hidden, faded out or clipped away, in drawing order.
+// The labels that are not empty, hidden, faded out, clipped away or under a sheet, in drawing order.
 std::vector<VisibleLabel> VisibleLabels();
 // The interactable ones, in drawing order. One may be covered by something else; TouchPoint tells.
 std::vector<VisibleControl> VisibleControls();

@@ -78,7 +78,8 @@ void ScrollView::Reveal(RectTransform& rect) {
     const Rect onScreen = rect.ScreenRect();
     const float start = ContentRect().ScreenToLocal(onScreen.min)[axis_];
     const float end = ContentRect().ScreenToLocal(onScreen.max)[axis_];
-    SetOffset(std::min(start, std::max(Offset(), end - WindowLength())));
+    const float margin = fadeColor.a > 0 ? FadeLength : 0;
+    SetOffset(std::min(start - margin, std::max(Offset(), end + margin - WindowLength())));
 }
 
 bool ScrollView::Nudge(float distance) {

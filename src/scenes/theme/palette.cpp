@@ -18,7 +18,7 @@ constexpr Swatch Both(Role role, Color color) {
 
 constexpr Swatch Swatches[] = {
     Both(Role::None, Colors::Clear),
-    {Role::Sheet, Color::Rgb(0x11151F, 0.95f), Color::Rgb(0xF6F8FC, 0.985f)},
+    {Role::Sheet, Color::Rgb(0x11151F, 0.95f), Color::Rgb(0xF6F8FC)},
     {Role::Card, Color::Rgb(0x1C2230), Color::Rgb(0xFFFFFF)},
     {Role::Surface, Color::Rgb(0xB4C8FF, 0.085f), Color::Rgb(0x1B3566, 0.07f)},
     {Role::Track, Color::Rgb(0xB4C8FF, 0.22f), Color::Rgb(0x1B3566, 0.2f)},
