@@ -10,7 +10,7 @@ namespace Zentara {
 // The nomenclator version that the caller holds, and the name of the set to download when the server's is newer.
 struct NomenclatorVersion {
     int Key = 0;
-    std::string Value;
+    NullableString Value;
 };
 
 // An article's title (first) and introduction (second). Both are absent when there is none or the look-up failed.

@@ -4,7 +4,7 @@
 #include "core/records/system_records.h"
 
 namespace Engine {
-struct Sprite;
+class Sprite;
 }
 
 namespace Zentara {

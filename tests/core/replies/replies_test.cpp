@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "core/replies/language_reply.h"
+#include "core/replies/structure_reply.h"
+#include "core/replies/system_reply.h"
+
+namespace Zentara {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(Replies, AComponentKeepsItsDefaultsWhereTheCatalogueIsSilent) {
+    const auto components = ReadComponents(Json::Parse(R"([
+        {"PhysicalQuantities":{"Radius_earth":null,"Mass_earth":0},"TerrestrialType":"Ocean","Tail":0},
+        {"GiantType":"Hot","TerrestrialType":"Ocean","PhysicalQuantities":{"Density_earth":2,"Density_gcm3":11},
+         "OrbitalMechanics":{"Retrograde":"TRUE"},"Children":[{"Name":"Moon","Children":[]}]}])"));
+    const SystemComponent &bare = *components.at(0), &full = *components.at(1);
+    EXPECT_EQ(bare.RADIUS_EARTH, 1);
+    EXPECT_EQ(bare.MASS_EARTH, 0);
+    EXPECT_EQ(bare.PERIOD_DAYS, 100);
+    EXPECT_EQ(bare.PLANETSUBTYPE, "Ocean");
+    EXPECT_TRUE(bare.TAIL && bare.CHILDREN.IsAbsent() && bare.PULSE.IsAbsent());
+    EXPECT_FALSE(bare.NAME.IsAbsent() || bare.BASE1.IsAbsent() || bare.SPECTRALPECULIARITIES.IsAbsent());
+
+    EXPECT_EQ(full.PLANETSUBTYPE, "Hot");
+    EXPECT_EQ(full.DENSITY, 2);
+    EXPECT_TRUE(full.ORBIT_RETROGRADE && !full.RETROGRADE);
+    EXPECT_FALSE(full.CHILDREN.at(0)->CHILDREN.IsAbsent());
+}
+
+TEST(Replies, TheSourceDecidesWhereDesignationsAndPeculiaritiesComeFrom) {
+    const Json tree = Json::Parse(R"([{"Children":[{"Catalogs":[{"Code":"HD","Designation":48915}],
+        "SpectralPeculiarities":["top"],"Photometry":{"SpectralPeculiarities":[{"Code":"nested"}]}}]}])");
+    const auto served = ReadComponents(tree, ComponentSource::Server).at(0)->CHILDREN.at(0);
+    EXPECT_EQ(served->CATALOGS.at(0)->DESIGNATION, "48915");
+    EXPECT_THAT(served->SPECTRALPECULIARITIES, ElementsAre("nested"));
+    const auto packed = ReadComponents(tree, ComponentSource::OfflineResource).at(0)->CHILDREN.at(0);
+    EXPECT_TRUE(packed->CATALOGS.empty() && !packed->CATALOGS.IsAbsent());
+    EXPECT_THAT(packed->SPECTRALPECULIARITIES, ElementsAre("top"));
+}
+
+TEST(Replies, ASystemReadsAlikeAsARecordASectorEntryAndAHit) {
+    const std::string system =
+        R"([{"SystemName":"Sirius","SECX":-2.9,"Y":1.5,"Distance_pc":2.64,"ExtendedConstellation":"",
+        "OrbitalMechanics":{"Period_days":18310},"SystemSummary":{"Planet":3,"Comet":1,"Disk":null,"Star":2},"SpTypes":{"K":0,"G":2}}])";
+    const auto record = ReadObjectReply(Json::Parse(system));
+    EXPECT_THAT(record->SYSTEMSUMMARY, ElementsAre(Pair("Star", 2), Pair("Planet", 3)));
+    EXPECT_EQ(record->SECTORX, -2);
+    EXPECT_EQ(record->PERIOD_DAYS, 18310);
+    EXPECT_TRUE(record->CONSTELLATION.IsAbsent() && record->CATALOGS.IsAbsent() && !record->COMPONENT.IsAbsent());
+
+    const auto entry = ReadSectorReply(Json::Parse(system)).at(0);
+    EXPECT_EQ(entry->NAME, "Sirius");
+    EXPECT_EQ(entry->Y, 1.5f);
+    EXPECT_EQ(entry->DISTANCE_PC, 2.64f);
+    EXPECT_THAT(entry->SPTYPES, ElementsAre(Pair("G", 2), Pair("K", 0)));
+
+    const SearchPage page = ReadSearchReply(Json::Parse(R"({"count":12,"result":)" + system + "}"));
+    EXPECT_EQ(page.count, 12);
+    EXPECT_EQ(page.hits.at(0)->SYSTEMNAME, "Sirius");
+    EXPECT_THAT(page.hits.at(0)->SPTYPES, ElementsAre("G", "K"));
+}
+
+TEST(Replies, AStructureGetsItsPicturesMarkersAndStarfieldDefaults) {
+    const auto structure =
+        ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Z":3,"PhysicalQuantities":{"Mass_sol":1.5},
+        "Children":[{"OID":7,"Name":"Maia","COLOR":"AABBFF","X":1}],
+        "Images":[{"NebulaInfo":{"StarCount":900,"SizeY":4},"EllipticalInfo":{"ParticleRadiusMin":2},
+                   "CustomStar":[{"Name":"Ignored","Color":"FF0000"}]}]}])"))
+            .at(0);
+    EXPECT_EQ(structure->MASS_SOL, "1.5");
+    EXPECT_EQ(structure->POSITION, Vec3(0, 0, 3));
+    EXPECT_EQ(structure->CI.at(0)->COLOR, "AABBFF");
+    EXPECT_TRUE(structure->TRANSLATED_NAME.IsAbsent() && !structure->PARENT.IsAbsent());
+
+    const ImgInfo& picture = *structure->IMG.at(0);
+    EXPECT_EQ(picture.NI_STARCOUNT, 900);
+    EXPECT_EQ(picture.NI_SIZE, Vec3(0, 4, 0));
+    EXPECT_EQ(picture.NI_RADMIN, 3);
+    EXPECT_EQ(picture.EI_RADMIN, 2);
+    EXPECT_EQ(picture.GRADIENT_TYPE, "default");
+    EXPECT_EQ(picture.CI.at(0)->COLOR, "FF0000");
+    EXPECT_TRUE(picture.CI.at(0)->NAME.IsAbsent());
+
+    EXPECT_THROW(ReadStructuresReply(Json::Parse(R"([{"Astrometry":5}])")), JsonAccessError);
+    EXPECT_THROW(ReadStructuresReply(Json::Parse("null")), JsonAccessError);
+}
+
+TEST(Replies, ATranslationTakesTheCapitalOfItsEnglishText) {
+    const auto read = [](const std::string& english, const std::string& translated) {
+        const std::string reply =
+            R"([{"englishText":")" + english + R"(","translations":[{"translatedText":")" + translated + R"("}]}])";
+        return ReadTranslationsReply(Json::Parse(reply)).at(0)->TRANSLATION;
+    };
+    EXPECT_EQ(read("Star", "étoile bleue"), "Étoile bleue");
+    EXPECT_EQ(read("Star", "звезда"), "Звезда");
+    EXPECT_EQ(read("3 stars", "trois"), "trois");
+    EXPECT_THROW(read("", "x"), ReplyError);
+    EXPECT_THROW(read("Star", ""), ReplyError);
+}
+
+}  // namespace
+}  // namespace Zentara

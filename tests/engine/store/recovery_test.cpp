@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "support/store_test.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RecoveryTest : testing::Test, FreshSaves {
+    void Restart() { OpenSaves(folder.Path(), Durability::Cached); }
+    static fs::path Companion(const char* suffix) { return Saves().Path().string() + suffix; }
+
+    std::string log;
+    LogRedirect redirect{[this](std::string_view line) { log += line; }};
+};
+
+TEST_F(RecoveryTest, RestoresTheBackupOnlyWhenTheFileIsMissing) {
+    Saves().Save("a", 1);
+    fs::rename(Saves().Path(), Companion(".tmp.bak"));
+    Restart();
+    EXPECT_EQ(Saves().Load<int>("a"), 1);
+
+    WriteFile(Companion(".tmp.bak"), "{\n}");
+    Restart();
+    EXPECT_EQ(Saves().Load<int>("a"), 1);
+}
+
+TEST_F(RecoveryTest, KeepsADamagedFileAndGoesOnWithWhatStandsBeforeTheDamage) {
+    Saves().Save("lost", "cut in the middle");
+    Saves().Save("kept", 1);
+    const std::string damaged = SavedText().substr(0, SavedText().find("middle"));
+    PutSavedText(damaged);
+    EXPECT_EQ(Saves().Load<int>("kept"), 1);
+    EXPECT_EQ(FailureOf([] { Saves().Save("new", 2); }), StoreFailure::Format);
+    EXPECT_EQ(FailureOf([] { Saves().KeyExists("new"); }), StoreFailure::Format);
+
+    Restart();
+    Saves().Save("new", 2);
+    EXPECT_EQ(Saves().Load<int>("kept"), 1);
+    EXPECT_FALSE(Saves().KeyExists("lost"));
+    EXPECT_THAT(log, testing::HasSubstr(Companion(".damaged").string()));
+
+    // A garbled value between sound brackets would otherwise fail its load at every launch.
+    PutSavedText(ReplaceAll(SavedText(), ": 2", ": two"));
+    Restart();
+    EXPECT_FALSE(Saves().KeyExists("new"));
+    EXPECT_EQ(Saves().Load<int>("kept"), 1);
+    EXPECT_EQ(ReadFile(Companion(".damaged")), damaged);
+    EXPECT_TRUE(fs::exists(Companion(".damaged2")));
+}
+
+[[noreturn]] void CountUpForEver(volatile int& finished) {
+    while (true) {
+        Saves().Save("count", finished + 1);
+        finished = finished + 1;
+    }
+}
+
+TEST_F(RecoveryTest, AProcessKilledWhileSavingFindsTheOldOrTheNewContent) {
+    const std::string ballast(20'000, 'x');
+    Saves().Save("ballast", ballast);
+    Saves().Save("count", 0);
+    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    volatile int& finished = *static_cast<int*>(shared);
+    RandomSource random(1);
+
+    for (int round = 0; round < 500; ++round) {
+        const int start = finished;
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) CountUpForEver(finished);
+        while (finished == start && waitpid(saver, nullptr, WNOHANG) == 0) usleep(50);
+        usleep(random.Range(0, 500));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        Restart();
+        const int last = finished;
+        ASSERT_GT(last, start);
+        ASSERT_THAT(Saves().Load<int>("count"), testing::AnyOf(last, last + 1));
+        ASSERT_EQ(Saves().Load<std::string>("ballast"), ballast);
+    }
+    EXPECT_FALSE(fs::exists(Companion(".damaged")));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,189 @@
+#include "savetypes/serializers.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "support/store_test.h"
+
+namespace Zentara {
+namespace {
+
+using testing::HasSubstr;
+
+struct SerializersTest : testing::Test, FreshSaves {
+    template <class Record>
+    static RecordList<Record> LoadItems(const std::string& items) {
+        PutSavedText(R"({"k":{"__type":")" + StoredKind<RecordList<Record>>::Tag() + R"(","value":[)" + items + "]}}");
+        return Saves().Load<RecordList<Record>>("k");
+    }
+
+    // The record as read from the file, which must then save as the very same text.
+    template <class Record>
+    static Record RoundTrip(const Record& record) {
+        Saves().Save("k", RecordList<Record>{NewRecord(record)});
+        const std::string text = SavedText();
+        const auto loaded = SaveFile(Saves().Path()).Load<RecordList<Record>>("k");
+        Saves().Save("k", loaded);
+        EXPECT_EQ(SavedText(), text);
+        return *loaded.at(0);
+    }
+
+    template <class Record>
+    static std::vector<std::string> NamesOf() {
+        RoundTrip(Record());
+        std::vector<std::string> names;
+        for (const std::string& line : Split(SavedText(), "\n")) {
+            if (line.starts_with("\t\t\t\t\"")) names.push_back(Split(line, "\"")[1]);
+        }
+        return names;
+    }
+};
+
+TEST_F(SerializersTest, WritesTheLayoutByteForByte) {
+    Saves().Save("language", "en");
+    const CountMap summary{{"Star", 1}, {"Planet", 8}};
+    const Systems sun(1.5f, -0.25f, 0.05f, 1 / 3.f, "The Solar System", summary, CountMap::Empty(), Absent);
+    Saves().Save("CurrentSector", RecordList<Systems>{NewRecord(sun)});
+    const char* expected = R"({
+>"CurrentSector" : {
+>>"__type" : "List<Systems,Constructors>",
+>>"value" : [
+>>>{
+>>>>"X" : 1.5,
+>>>>"Y" : -0.25,
+>>>>"Z" : 0.05,
+>>>>"DISTANCE_PC" : 0.333333343,
+>>>>"NAME" : "The Solar System",
+>>>>"SYSTEMTYPE" : null,
+>>>>"SYSTEMSUMMARY" : {"Star":1,"Planet":8
+>>>>},
+>>>>"SPTYPES" : {
+>>>>}
+>>>}
+>>]
+>},
+>"language" : {
+>>"__type" : "string",
+>>"value" : "en"
+>}
+})";
+    EXPECT_EQ(SavedText(), ReplaceAll(ReplaceAll(expected, ">", "\t"), "Constructors\t", "Constructors>"));
+
+    Saves().Save("ObjectInfo", std::make_shared<ObjectInfo>());
+    EXPECT_THAT(SavedText(), HasSubstr(R"("__type" : "ObjectInfo,Constructors")"));
+}
+
+TEST_F(SerializersTest, StoresEveryFieldOfTheWideRecords) {
+    EXPECT_EQ(NamesOf<SystemComponent>().size(), 72u);
+    EXPECT_EQ(NamesOf<ObjectInfo>().size(), 35u);
+    EXPECT_EQ(NamesOf<GalacticObject>().size(), 28u);
+    EXPECT_THAT(NamesOf<ImgInfo>(),
+                testing::AllOf(testing::SizeIs(18), testing::Not(testing::Contains("SPRITEIMAGE"))));
+    EXPECT_EQ(Join(NamesOf<GalaxyType>(), " "), "NAME CODE LINK CATEGORIES TRANSLATION");
+    EXPECT_EQ(Join(NamesOf<GoogleLanguages>(), " "), "LANGUAGE CODE");
+}
+
+TEST_F(SerializersTest, SystemsAndStructuresSurviveARoundTrip) {
+    const auto designation = std::make_shared<CatalogInfo>("NAME", "");
+    const auto moon = NewRecord(SystemComponent{.NAME = "Moon", .TIDALLOCK = true, .CHILDREN = Absent});
+    const auto star =
+        NewRecord(SystemComponent{.LUMINOSITY_ERG = INFINITY, .SPECTRALPECULIARITIES = {"e", "p"}, .CHILDREN = {moon}});
+    const ObjectInfo system = RoundTrip(ObjectInfo{
+        .MASS_SOL = "1.5", .SECTORX = -3, .CATALOGS = {designation}, .COMPONENT = {star}, .SPTYPES = {{"L/T/Y", 2}}});
+    EXPECT_EQ(system.COMPONENT.at(0)->LUMINOSITY_ERG, INFINITY);
+    EXPECT_TRUE(system.COMPONENT.at(0)->CHILDREN.at(0)->TIDALLOCK);
+    EXPECT_TRUE(system.COMPONENT.at(0)->CHILDREN.at(0)->CHILDREN.IsAbsent());
+    EXPECT_FALSE(system.CATALOGS.at(0)->DESIGNATION.IsAbsent());
+    EXPECT_TRUE(system.NAME.IsAbsent());
+
+    const auto marker = std::make_shared<ChildrenInfo>(12, "Sun", "4A79FF", 1.5f, Vec3(0.05f, -2, 150));
+    const auto picture = NewRecord(ImgInfo{.NI_SIZE = {1, 2, 3}, .EI_OFFSET = 4, .CI = {marker, marker}});
+    const GalacticObject cluster = RoundTrip(GalacticObject{.NAME = "Pleiades", .IMG = {picture}, .CI = {marker}});
+    EXPECT_EQ(cluster.IMG.at(0)->CI.at(1)->POSITION, marker->POSITION);
+    EXPECT_THAT(SavedText(), HasSubstr("\"SpriteImage\" : null"));
+    EXPECT_THAT(SavedText(), HasSubstr("\t},{\n"));
+
+    const SearchResults hit =
+        RoundTrip(SearchResults("b", "a", 2.5f, 1, 2, 3, {{"Star", 1}, {"Disk", 2}}, {"UKN", "G"}));
+    EXPECT_EQ(hit.SYSTEMSUMMARY.begin()->first, "Star");
+    EXPECT_EQ(hit.SECZ, 3);
+}
+
+TEST_F(SerializersTest, NomenclatorsSurviveARoundTrip) {
+    const TextMap names{{"fr", "Orion"}, {"de", Absent}};
+    const StarNames stars{{102, "Rigel"}, {7, Absent}};
+    EXPECT_EQ(RoundTrip(Asterism("Belt", names, "link", stars)).COMPONENTS, stars);
+    EXPECT_THAT(SavedText(), HasSubstr("\"COMPONENTS\" : {102:\"Rigel\",7:null\n\t\t\t\t}"));
+    EXPECT_EQ(RoundTrip(Constellation("Ori", "Orion", "d", "Orionis", "f", names, "l", stars)).GENITIVE, "Orionis");
+    EXPECT_EQ(RoundTrip(DefaultInfo("c", "n", names, {"a", "b"})).TRANSLATION, names);
+    EXPECT_EQ(RoundTrip(PlanetClass("c", "n", "d", {0.5f, 2}, {0.8f, 1.25f}, names, Absent)).RADIUS_EARTH.second,
+              1.25f);
+    const auto shape = NewRecord(NOM_GalaxyType{"E3", 0.35f, 2});
+    EXPECT_EQ(RoundTrip(GalaxyType("E", "Elliptical", names, Absent, {shape})).CATEGORIES.at(0)->TWIST, 2);
+    const auto subclass = NewRecord(NOM_SpectralCategories{"G2", "FFF4EA", 5772, names});
+    EXPECT_EQ(RoundTrip(SpectralClass("G", "n", "d", names, Absent, {subclass})).CATEGORIES.at(0)->COLOR, "FFF4EA");
+    EXPECT_EQ(RoundTrip(SaveTranslations("Star", "Stern")).TRANSLATION, "Stern");
+    EXPECT_EQ(RoundTrip(GoogleLanguages("de", "German")).CODE, "de");
+}
+
+TEST_F(SerializersTest, ReadsPropertiesByExactNameInAnyOrder) {
+    const auto items = LoadItems<GalacticObject>(R"(null, {},
+        {"__type":"GalacticObject,Constructors", "CI":[], "extra":{"a":["}"]}, "NAME":"a", "type":"x", "NAME":"b"},
+        {"CATALOGS":null, "POSITION":null})");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(items[0] || items[1]);
+    EXPECT_EQ(items[2]->NAME, "b");
+    EXPECT_TRUE(items[2]->TYPE.IsAbsent() && items[2]->IMG.IsAbsent());
+    EXPECT_FALSE(items[2]->CI.IsAbsent() || items[2]->CATALOGS.IsAbsent());
+    EXPECT_TRUE(items[3]->CATALOGS.IsAbsent());
+}
+
+TEST_F(SerializersTest, AValueOfTheWrongFormFailsTheWholeLoad) {
+    for (const std::string property :
+         {R"("NAME":5)", R"("DIAMETER":"5")", R"("DIAMETER":null)", R"("NO_STARS_BIL":2.5)", R"("IMG":{})",
+          R"("POSITION":{"x":1,"y":2})", R"("CI":[{"OID":null}])", "NAME:null"}) {
+        EXPECT_EQ(FailureOf([&] { LoadItems<GalacticObject>("{" + property + "}"); }), StoreFailure::Format)
+            << property;
+    }
+    EXPECT_EQ(FailureOf([] { LoadItems<Asterism>(R"({"COMPONENTS":{"7":null}})"); }), StoreFailure::Format);
+
+    std::string opening, closing;
+    for (int i = 0; i < 100'000; ++i) opening += R"({"CHILDREN":[)", closing += "]}";
+    EXPECT_EQ(FailureOf([&] { LoadItems<SystemComponent>(opening + closing); }), StoreFailure::Format);
+}
+
+TEST_F(SerializersTest, ATreeIsCutAtTheNestingLimit) {
+    NullableRecords<SystemComponent> level;
+    for (int i = 0; i < 40; ++i)
+        level = {NewRecord(SystemComponent{.CATALOGS = {std::make_shared<CatalogInfo>("HD", "1")}, .CHILDREN = level})};
+    std::string log;
+    const LogRedirect redirect([&](std::string_view line) { log += line; });
+    Saves().Save("k", NewRecord(ObjectInfo{.COMPONENT = level}));
+    EXPECT_THAT(log, HasSubstr("Warning"));
+
+    auto component = Saves().Load<std::shared_ptr<ObjectInfo>>("k")->COMPONENT.at(0);
+    for (int depth = 1; depth < 30; ++depth) {
+        ASSERT_TRUE(component->CATALOGS.at(0)) << depth;
+        component = component->CHILDREN.at(0);
+    }
+    EXPECT_FALSE(component->CATALOGS.at(0));
+    EXPECT_FALSE(component->CHILDREN.at(0));
+}
+
+TEST_F(SerializersTest, OnlyAHandlerOfPriorityZeroGivesWayToALaterOne) {
+    const FieldSerializer<Systems> secondForSystems("Systems", {});
+    EXPECT_EQ(&RecordSerializer::For(typeid(Systems)), SaveTypes::SystemsSerializer::Instance);
+    struct Probe {};
+    const FieldSerializer<Probe> first("Probe", {}), second("Probe", {});
+    EXPECT_EQ(&RecordSerializer::For(typeid(Probe)), &second);
+
+    SaveWriter writer;
+    EXPECT_EQ(FailureOf([&] { secondForSystems.WriteObject(std::make_shared<Asterism>(), writer); }),
+              StoreFailure::InvalidCast);
+}
+
+}  // namespace
+}  // namespace Zentara

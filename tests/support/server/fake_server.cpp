@@ -1,0 +1,103 @@
+#include "support/server/fake_server.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+namespace Engine {
+namespace {
+
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+
+std::unique_ptr<httplib::Server> MakeTlsServer(EVP_PKEY* key) {
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("elsewhere.invalid"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -7200);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), -3600);
+    X509_set_pubkey(certificate.get(), key);
+    X509_sign(certificate.get(), key, EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key);
+}
+
+}  // namespace
+
+struct FakeServer::State {
+    void Respond(const httplib::Request& request, const std::string& body, httplib::Response& response) {
+        std::unique_lock guard(lock);
+        requests.push_back({request.method, request.target, body, request.get_header_value("Content-Type"),
+                            request.get_header_value("User-Agent"), request.remote_port});
+        const Answer answer = script.front();
+        if (script.size() > 1) script.erase(script.begin());
+        if (answer.status == Answer::Stall) closing.wait(guard, [this] { return closed; });
+        if (answer.status == Answer::HangUp && request.ssl) SSL_shutdown(const_cast<SSL*>(request.ssl));
+        response.status = answer.status;
+        response.set_content(answer.body, "application/json");
+    }
+
+    Key key{nullptr, EVP_PKEY_free};
+    std::unique_ptr<httplib::Server> server;
+    int port = 0;
+    std::thread listener;
+
+    std::mutex lock;
+    std::condition_variable closing;
+    bool closed = false;
+    std::vector<Answer> script{{404}};
+    std::vector<Received> requests;
+};
+
+FakeServer::FakeServer(Protocol protocol) : state_(std::make_unique<State>()) {
+    State& state = *state_;
+    if (protocol == Protocol::Https) state.key.reset(EVP_RSA_gen(2048));
+    state.server = state.key ? MakeTlsServer(state.key.get()) : std::make_unique<httplib::Server>();
+    state.server->Get(".*", [&state](auto& request, auto& response) { state.Respond(request, "", response); });
+    // The body is taken raw, since the library would refuse a long form.
+    state.server->Post(".*", [&state](auto& request, auto& response, const httplib::ContentReader& content) {
+        std::string body;
+        content([&body](const char* bytes, std::size_t count) { return body.append(bytes, count), true; });
+        state.Respond(request, body, response);
+    });
+    // Stopping waits for idle connections to time out.
+    state.server->set_keep_alive_timeout(1).set_keep_alive_max_count(100).set_tcp_nodelay(true);
+    state.port = state.server->bind_to_any_port("127.0.0.1");
+    if (state.port < 0) throw std::runtime_error("Cannot listen on loopback");
+    state.listener = std::thread([&state] { state.server->listen_after_bind(); });
+    while (!state.server->is_running()) std::this_thread::yield();
+}
+
+FakeServer::~FakeServer() {
+    {
+        const std::lock_guard guard(state_->lock);
+        state_->closed = true;
+    }
+    state_->closing.notify_all();
+    state_->server->stop();
+    state_->listener.join();
+}
+
+std::string FakeServer::Address() const {
+    return fmt::format("{}://127.0.0.1:{}", state_->key ? "https" : "http", state_->port);
+}
+
+std::string FakeServer::PublicKey() const {
+    unsigned char* bytes = nullptr;
+    const int count = i2d_PublicKey(state_->key.get(), &bytes);
+    std::string digits;
+    for (int i = 0; i < count; ++i) digits += fmt::format("{:02X}", bytes[i]);
+    OPENSSL_free(bytes);
+    return digits;
+}
+
+void FakeServer::Script(std::vector<Answer> answers) {
+    const std::lock_guard guard(state_->lock);
+    state_->script = std::move(answers);
+}
+
+std::vector<FakeServer::Received> FakeServer::Requests() const {
+    const std::lock_guard guard(state_->lock);
+    return state_->requests;
+}
+
+}  // namespace Engine
