@@ -23,7 +23,7 @@ public:
     template <std::derived_from<Referable> Owner, class Function>
     void Connect(Owner& owner, Function function) {
         std::erase_if(slots_, [](const Slot& slot) { return !slot.IsLive(); });
-        slots_.push_back({Ref<const Referable>(owner), [&owner, function](Args... args) mutable {
+        slots_.push_back({Ref<const Referable>(owner), [&, function](Args... args) mutable {
                               if constexpr (!std::is_member_function_pointer_v<Function>) {
                                   function(args...);
                               } else if constexpr (std::is_invocable_v<Function, Owner&, Args...>) {
