@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "server/https/identity.h"
+#include "server/service/service.h"
+
+namespace Zentara::Server {
+
+// Answers requests until the process ends. Port 0 takes a free one; `ready` gets the server's address.
+// Throws when it cannot listen.
+void ServeHttps(const Service& service, const Identity& identity, const std::string& host, int port,
+                const std::function<void(const std::string& address)>& ready);
+
+}  // namespace Zentara::Server

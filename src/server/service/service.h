@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "server/service/phrase_book.h"
+
+namespace Zentara::Server {
+
+// The body is JSON; for a status other than 200 it is an object whose "error" gives the reason.
+struct Reply {
+    int status = 0;
+    std::string body;
+};
+
+// The server's eight endpoints, without the network. Any number of threads may ask at once.
+class Service {
+public:
+    // Throws when the catalogue or a phrase table cannot be read.
+    Service(std::filesystem::path catalogue, const std::filesystem::path& phraseFolder);
+
+    // `path` is already unescaped; `body` is a POST's url-encoded form.
+    Reply Answer(std::string_view method, std::string_view path, std::string_view body = {}) const;
+
+private:
+    std::filesystem::path catalogue_;
+    PhraseBook phrases_;
+};
+
+Reply ErrorReply(int status, std::string_view reason);
+
+}  // namespace Zentara::Server

@@ -1,0 +1,59 @@
+#include <algorithm>
+
+#include "tools/catalogue/model/spectrum.h"
+#include "tools/catalogue/structures/structures.h"
+#include "tools/catalogue/systems/sources.h"
+
+namespace Zentara::Catalogue {
+namespace {
+
+// Members reach beyond the listed outline, which is that of the bright core.
+constexpr double OutlineFactor = 1.5;
+// Parallaxes place a star no better than this share of its distance.
+constexpr double DepthTolerance = 0.12;
+constexpr std::size_t FewestMembers = 3;
+// So many of the brightest are labelled even when they only have a catalogue number.
+constexpr std::size_t AlwaysNamed = 6;
+
+Member MakeMember(const StarSystem& system, DVec3 offsetPc, const Vocabulary& words) {
+    const Body& star = *system.Primary();
+    const Spectrum spectrum = ParseSpectrum(star.spectrum);
+    const StarClass* starClass = words.FindStarClass(spectrum.firstClass);
+    return {star.hip, system.Name(), starClass ? starClass->Colour(spectrum.Subclass()) : "FFFFFF",
+            star.Get(Quantity::RadiusSol).value_or(0), offsetPc};
+}
+
+}  // namespace
+
+std::vector<Member> FindMembers(const Structure& cluster, const std::vector<StarSystem>& nearestFirst,
+                                const Vocabulary& words) {
+    if (!cluster.diameterPc) return {};
+    const double distancePc = *cluster.distancePc;
+    const double radiusPc = *cluster.diameterPc / 2 * OutlineFactor;
+    const double depthPc = std::max(radiusPc, distancePc * DepthTolerance);
+    const DVec3 axis = GalacticDirection(*cluster.direction);
+
+    std::vector<std::pair<double, Member>> byMagnitude;
+    auto system = std::partition_point(nearestFirst.begin(), nearestFirst.end(),
+                                       [&](const StarSystem& other) { return other.distancePc < distancePc - depthPc; });
+    for (; system != nearestFirst.end() && system->distancePc <= distancePc + depthPc; ++system) {
+        const DVec3 across = (system->positionPc / system->distancePc - axis) * distancePc;
+        if (glm::length(across) > radiusPc) continue;
+        const Body* star = system->Primary();
+        if (!star || star->hip == 0 || !star->magnitude) continue;
+        // The errors of distance would draw the cluster out into a cigar.
+        const DVec3 along = axis * (system->distancePc - distancePc) * radiusPc / depthPc;
+        byMagnitude.emplace_back(*star->magnitude, MakeMember(*system, across + along, words));
+    }
+    if (byMagnitude.size() < FewestMembers) return {};
+
+    std::stable_sort(byMagnitude.begin(), byMagnitude.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Member> members;
+    for (auto& entry : byMagnitude) {
+        if (members.size() >= AlwaysNamed && IsSerialName(entry.second.name)) entry.second.name.clear();
+        members.push_back(std::move(entry.second));
+    }
+    return members;
+}
+
+}  // namespace Zentara::Catalogue
