@@ -74,7 +74,8 @@ Body ReadPulsar(const Row& row, const Vocabulary& words) {
     pulsar.Offer(Quantity::SpinPeriodS, period);
     pulsar.Offer(Quantity::SpinHz, row.Number("frequency_hz"));
     // The field of the dipole that would brake the star at this rate.
-    if (period && slowing > 0) pulsar.Offer(Quantity::FieldGauss, RoundToDigits(3.2e19 * std::sqrt(*period * slowing), 2));
+    if (period && slowing > 0)
+        pulsar.Offer(Quantity::FieldGauss, RoundToDigits(3.2e19 * std::sqrt(*period * slowing), 2));
     return pulsar;
 }
 
@@ -143,7 +144,11 @@ bool HasComponentLetter(std::string_view name) {
 
 Sources::Sources(const std::filesystem::path& data, const Vocabulary& words) {
     const auto sky = data / "sky";
-    ReadTable(sky / "stars.csv", [&](const Row& row) { Add("HIP " + row["hip"], ReadStar(row, words)); });
+    ReadTable(sky / "stars.csv", [&](const Row& row) {
+        if (!row["bayer"].empty()) indexByKey_.emplace(row["bayer"], bodies_.size());
+        if (!row["hd"].empty()) indexByKey_.emplace("HD " + row["hd"], bodies_.size());
+        Add("HIP " + row["hip"], ReadStar(row, words));
+    });
     ReadTable(sky / "pulsars.csv", [&](const Row& row) { Add(row["name"], ReadPulsar(row, words)); });
     for (std::size_t i = 0; i < bodies_.size(); ++i) byDeclination_.emplace_back(bodies_[i]->direction->dec, i);
     std::sort(byDeclination_.begin(), byDeclination_.end());
@@ -169,11 +174,11 @@ void Sources::Add(const std::string& key, Body body) {
 
 void Sources::AddHost(const Row& row, const Vocabulary& words) {
     Body host{.direction = ReadSkyPoint(row), .constellation = row["constellation"], .magnitude = row.Number("vmag")};
-    host.name = row["host"];
-    const bool pulsar = host.name.starts_with("PSR ");
-    const auto byNumber = indexByKey_.find("HIP " + row["hip"]);
-    const auto listed = byNumber != indexByKey_.end() ? byNumber->second : FindListed(host, pulsar);
-    host.name.clear();
+    const bool pulsar = row["host"].starts_with("PSR ");
+    auto listed = FindByDesignation(row);
+    // A companion stands where its primary does.
+    if (!listed && (pulsar || !HasComponentLetter(WithoutPrimaryLetter(row["host"]))))
+        listed = FindByPosition(host, pulsar);
     if (listed)
         indexByKey_[row["host"]] = *listed;
     else
@@ -185,8 +190,15 @@ void Sources::AddHost(const Row& row, const Vocabulary& words) {
     if (pulsar && !listed) star.distancePc.reset();
 }
 
-std::optional<std::size_t> Sources::FindListed(const Body& host, bool pulsar) const {
-    if (!pulsar && HasComponentLetter(WithoutPrimaryLetter(host.name))) return std::nullopt;
+std::optional<std::size_t> Sources::FindByDesignation(const Row& host) const {
+    std::vector<std::string> keys = host.List("alt_names");
+    keys.insert(keys.begin(), {"HIP " + host["hip"], host["host"]});
+    for (const auto& key : keys)
+        if (const auto found = indexByKey_.find(key); found != indexByKey_.end()) return found->second;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Sources::FindByPosition(const Body& host, bool pulsar) const {
     const double reach = pulsar ? SamePulsarDeg : SameStarDeg;
     const DVec3 direction = GalacticDirection(*host.direction);
     std::optional<std::size_t> nearest;

@@ -24,7 +24,8 @@ public:
 private:
     void Add(const std::string& key, Body body);
     void AddHost(const Row& row, const Vocabulary& words);
-    std::optional<std::size_t> FindListed(const Body& host, bool pulsar) const;
+    std::optional<std::size_t> FindByDesignation(const Row& host) const;
+    std::optional<std::size_t> FindByPosition(const Body& host, bool pulsar) const;
     std::size_t IndexOf(const std::string& key) const;
 
     std::vector<std::optional<Body>> bodies_;

@@ -22,7 +22,8 @@ void SortChildren(Body& body) {
             if (const auto au = child.Get(quantity)) return *au;
         return std::numeric_limits<double>::infinity();
     };
-    std::stable_sort(body.children.begin(), body.children.end(), [&](const Body& a, const Body& b) { return place(a) < place(b); });
+    std::stable_sort(body.children.begin(), body.children.end(),
+                     [&](const Body& a, const Body& b) { return place(a) < place(b); });
 }
 
 Host ClassifyStars(Body& body, const Vocabulary& words);
@@ -75,7 +76,8 @@ void Place(StarSystem& system, const Vocabulary& words) {
 void Count(StarSystem& system, const Vocabulary& words) {
     std::size_t stars = 0;
     ForEachBody(system.root, [&](const Body& body) {
-        if (const auto xray = body.flags.find(Flag::Xray); xray != body.flags.end() && xray->second) system.summary["Xray"] = 1;
+        if (const auto xray = body.flags.find(Flag::Xray); xray != body.flags.end() && xray->second)
+            system.summary["Xray"] = 1;
         if (body.IsMassCenter()) return;
         if (const std::string& kind = words.ObjectType(body.type).kind; !kind.empty()) ++system.summary[kind];
         if (HasSpectrum(body, words)) ++system.spectralTypes[SpectralKey(body, words)];
@@ -90,7 +92,8 @@ void CheckNames(const StarSystem& system) {
     std::set<std::string> seen;
     for (const auto& component : system.root.children)
         ForEachBody(component, [&](const Body& body) {
-            if (!seen.insert(body.name).second) throw std::runtime_error(system.Name() + " has two bodies named " + body.name);
+            if (!seen.insert(body.name).second)
+                throw std::runtime_error(system.Name() + " has two bodies named " + body.name);
         });
 }
 
@@ -105,7 +108,6 @@ const Body* StarSystem::Primary() const {
 }
 
 StarSystem MakeSystem(Body top, const Vocabulary& words) {
-    ClassifyStars(top, words);
     StarSystem system;
     if (top.IsMassCenter()) {
         system.root = std::move(top);
@@ -113,6 +115,7 @@ StarSystem MakeSystem(Body top, const Vocabulary& words) {
         system.root = {.name = top.name, .type = MassCenter};
         system.root.children.push_back(std::move(top));
     }
+    ClassifyStars(system.root.children.size() == 1 ? system.root.children.front() : system.root, words);
     CheckNames(system);
     Place(system, words);
     Count(system, words);
