@@ -16,6 +16,11 @@ vec4 Craters(vec3 p, inout float ejecta) {
     return vec4(height * radius, normalize(arm) * slope);
 }
 
+// Features finer than the map's texels would only be grain.
+float Resolved(float frequency) {
+    return 1.0 - smoothstep(90.0, 170.0, frequency);
+}
+
 void main() {
     vec3 n = Direction();
     vec3 p = n * uShape.x + uSeed;
@@ -27,6 +32,7 @@ void main() {
         vec4 wave = NoiseWithSlope(turn * p * frequency);
         if (i >= 1 && i <= 3) cracks = max(cracks, 1.0 - abs(wave.x) * 55.0 / frequency);
         if (i > 0) wave = mix(wave, vec4(0.7, 0.0, 0.0, 0.0) - wave * sign(wave.x) * 1.8, uShape.y);
+        wave *= Resolved(frequency * uShape.x);
         height += wave.x * weight;
         slope += wave.yzw * turn * weight * frequency * (i < 2 ? 0.4 : 1.0);
         weight *= 0.54;
@@ -34,9 +40,9 @@ void main() {
         turn = OctaveTurn * turn;
     }
     slope *= 0.42 * (0.45 + smoothstep(0.4, 0.7, height));
-    frequency = 2.6;
+    frequency = 1.6 * uShape.x;
     for (int i = 0; i < 5; ++i) {
-        vec4 crater = Craters(turn * n * frequency + uSeed, ejecta) * uShape.z;
+        vec4 crater = Craters(turn * n * frequency + uSeed, ejecta) * uShape.z * Resolved(frequency * 2.0);
         height += crater.x / frequency * 0.7;
         slope += crater.yzw * turn * 0.16;
         frequency *= 1.75;

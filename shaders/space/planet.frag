@@ -10,6 +10,7 @@ uniform vec3 uFinish;       // Gloss, smoothness, metallic.
 uniform vec4 uWater;        // Height of the sea, smoothness, emission, width of the shore.
 uniform vec3 uShallow;
 uniform vec3 uDeep;
+uniform float uExposure;
 uniform float uWaves;
 uniform float uPaintedSeas; // 1: the colour map shows its own seas.
 uniform float uIceCaps;
@@ -24,9 +25,8 @@ void main() {
     Sight s = Look();
     vec3 n = Hit(s, 1.0);
     vec2 uv = MapPoint(n);
-    vec3 albedo = textureLod(uAlbedo, uv, 0.0).rgb;
-    vec3 detail = textureLod(uDetail, uv * vec2(3.0, 1.5) + vec2(0.0, -0.25), 0.0).rgb - 0.5;
-    detail *= 1.0 - smoothstep(0.55, 0.85, abs(n.y));
+    vec3 albedo = textureLod(uAlbedo, uv, 0.0).rgb * uExposure;
+    vec3 detail = textureLod(uDetail, uv, 0.0).rgb - 0.5;
     float height = textureLod(uHeight, uv, 0.0).r + detail.r * uRelief.y * 0.04;
     vec2 slope = (textureLod(uBump, uv, 0.0).gb - 0.5) * uRelief.x + detail.gb * uRelief.y;
 

@@ -26,6 +26,7 @@ void FloatingSpawner::OnFrame() {
 }
 
 void FloatingSpawner::OnDeactivate() {
+    if (IsEnabled()) return;
     inRange_ = false;
     DespawnAll();
 }

@@ -10,7 +10,8 @@ namespace Engine {
 // While one is active, spawned objects become children of the first; otherwise of their spawner's object.
 class FloatingRoot : public Listed<FloatingRoot> {};
 
-// Instantiates templates at positions in space, and destroys them when it is switched off or left behind.
+// Instantiates templates at positions in space, and destroys them when it is disabled or left behind.
+// Merely hiding its object keeps them.
 class FloatingSpawner : public Component {
 public:
     // Each has a FloatingObject on its root.
@@ -22,13 +23,13 @@ public:
     // Takes the template `index` modulo their number, or a random one. Throws when there is none.
     FloatingObject& SpawnAt(const FloatingPosition& position, int index = 0);
     const std::vector<Ref<FloatingObject>>& Spawned() const { return spawned_; }
+    void DespawnAll();
 
 protected:
     virtual void SpawnAll() {}
 
     void OnFrame() override;
     void OnDeactivate() override;
-    void DespawnAll();
 
 private:
     std::vector<Ref<FloatingObject>> spawned_;

@@ -12,7 +12,7 @@ void OrbitLine::Draw(const SpaceView& view) {
     if (!orbit || !orbit->parentPoint || thickness.value <= 0 || orbit->radius.value <= 0) return;
     const double radius = orbit->radius.InMetres();
     const double narrow = radius * std::max(1.0 - orbit->oblateness, 1e-3);
-    const Placement placement = view.Place(orbit->Centre(), orbit->Plane(), {radius, radius, narrow});
+    const Projection placement = view.Place(orbit->Centre(), orbit->Plane(), {radius, radius, narrow});
     const float pixels = view.focalLength / glm::length(placement.eye);
     if (pixels < 1) return;
     const auto relativeThickness = static_cast<float>(thickness.InMetres() / radius);
@@ -33,7 +33,7 @@ void OrbitLine::Draw(const SpaceView& view) {
     DrawStrip(2 * segments + 2);
 }
 
-void OrbitLine::DrawLane(const Placement& placement, float relativeThickness) const {
+void OrbitLine::DrawLane(const Projection& placement, float relativeThickness) const {
     const float halfWidth = std::min(relativeThickness / 4, 1.0f);
     Shader& shader = UseSpaceShader("annulus.vert", "orbit_band.frag", Blend::Screen);
     shader.Set("uClip", placement.clip);

@@ -20,7 +20,7 @@ public:
     void Draw(const SpaceView& view) override;
 
 private:
-    void DrawLane(const Placement& placement, float relativeThickness) const;
+    void DrawLane(const Projection& placement, float relativeThickness) const;
 
     // The way that the body last moved; the trail stays on that side while time stands still.
     float direction_ = 1;

@@ -26,7 +26,7 @@ void Atmosphere::Draw(const SpaceView& view) {
     pass.shader.Set("uOuter", Rgb(depth.outerColor));
     pass.shader.Set("uTint", Rgb(color) * Lerp(Vec3(1), SkyBlue, blueness + rayleigh * 0.15f));
     pass.shader.Set("uThickness", thickness);
-    pass.shader.Set("uDensity", Clamp01(0.15f + height * 38) * color.a);
+    pass.shader.Set("uDensity", SmoothStep(height * 36) * color.a);
     pass.shader.Set("uHaze",
                     Vec3(depth.innerAlphaSharpness, innerFog, depth.innerEase == ShellDepth::Ease::Exponential));
     pass.shader.Set("uSmoothEase", depth.innerEase == ShellDepth::Ease::Smoothstep ? 1.0f : 0.0f);

@@ -36,7 +36,7 @@ void Belt::Draw(const SpaceView& view) {
     const float outer = std::max(innerRadius, outerRadius);
     if (!(outer > 0)) return;
     const float inner = std::max(std::min(innerRadius, outerRadius) / outer, 0.01f);
-    const Placement placement = view.Place(PositionInSpace(Owner()), Owner().Rotation(), DVec3(outer));
+    const Projection placement = view.Place(PositionInSpace(Owner()), Owner().Rotation(), DVec3(outer));
     const float pixels = view.focalLength / glm::length(placement.eye);
     Shader& shader = UseSpaceShader("belt.vert", "belt.frag", Blend::Over);
     shader.Set("uClip", placement.clip);

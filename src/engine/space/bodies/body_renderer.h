@@ -15,7 +15,7 @@ protected:
     // One part being drawn.
     struct Pass {
         Shader& shader;
-        Placement placement;
+        Projection placement;
 
         // `unit` counts from 1.
         void Bind(std::string_view sampler, int unit, const Texture& texture) const;

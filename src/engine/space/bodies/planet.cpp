@@ -36,6 +36,7 @@ void Planet::Draw(const SpaceView& view) {
                     Vec3(std::copysign(bumps + std::abs(relief) * 14, relief), std::min(bumps, 1.0f) * 0.4f, relief));
     pass.shader.Set("uFinish", Vec3(material->GetFloat("_GlossMapScale"), material->GetFloat("_Smoothness"),
                                     material->GetFloat("_Metallic")));
+    pass.shader.Set("uExposure", material->GetFloat("_Exposure"));
     SetWater(pass.shader);
     pass.DrawShell(0, 1 + std::abs(relief) / 2);
 }

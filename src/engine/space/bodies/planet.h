@@ -11,7 +11,7 @@ class Planet : public BodyRenderer {
 public:
     // Maps: "_MainTex", "_BumpMap", "_HeightMap", "_NormalMapR" (fine detail). Floats: "_BumpScale", "_GlossMapScale",
     // "_Smoothness", "_Metallic", "_WaterSmoothness", "_WaterEmission", "_WaterSharpness" (below 0 shores blur),
-    // "_PaintedSeas" (1: the seas are where "_MainTex" is blue).
+    // "_Exposure" (a factor on "_MainTex"), "_PaintedSeas" (1: the seas are where "_MainTex" is blue).
     BodyMaterialRef material;
     // How far the heights bend the outline and deepen the shading, in radii; below 0 they sink in.
     float displacement = 0;

@@ -11,7 +11,7 @@ namespace {
 // In the units of whatever is drawn. There is no far plane and no depth buffer: renderers are sorted instead.
 constexpr double NearPlane = 1e-4;
 
-Placement Project(const SpaceView& view, const FloatingPosition& centre, const glm::dmat3& axes) {
+Projection Project(const SpaceView& view, const FloatingPosition& centre, const glm::dmat3& axes) {
     const double unit = std::max(glm::length(axes[0]), 1e-30);
     const glm::dmat3 toView = glm::mat3_cast(glm::dquat(Inverse(view.rotation))) * axes / unit;
     const DVec3 position = view.ToView(centre) / unit;
@@ -38,11 +38,11 @@ DVec3 SpaceView::ToView(const FloatingPosition& position) const {
     return glm::dquat(Inverse(rotation)) * (position - eye);
 }
 
-Placement SpaceView::Place(const Object& object) const {
+Projection SpaceView::Place(const Object& object) const {
     return Project(*this, PositionInSpace(object), glm::dmat3(object.Matrix()));
 }
 
-Placement SpaceView::Place(const FloatingPosition& centre, Quat turn, DVec3 scale) const {
+Projection SpaceView::Place(const FloatingPosition& centre, Quat turn, DVec3 scale) const {
     glm::dmat3 axes = glm::mat3_cast(glm::dquat(turn));
     for (int axis = 0; axis < 3; ++axis) axes[axis] *= scale[axis];
     return Project(*this, centre, axes);

@@ -5,7 +5,7 @@
 namespace Engine {
 
 // How one object appears to the camera. Everything is in the object's own units, however large or far it is.
-struct Placement {
+struct Projection {
     // From the object's space to clip space; w is the depth, in units of the object's x scale.
     Mat4 clip;
     Vec3 eye;
@@ -27,8 +27,8 @@ struct SpaceView {
 
     // Metres right of, above and ahead of the camera.
     DVec3 ToView(const FloatingPosition& position) const;
-    Placement Place(const Object& object) const;
-    Placement Place(const FloatingPosition& centre, Quat turn, DVec3 scale) const;
+    Projection Place(const Object& object) const;
+    Projection Place(const FloatingPosition& centre, Quat turn, DVec3 scale) const;
 };
 
 }  // namespace Engine
