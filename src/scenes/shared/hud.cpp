@@ -1,0 +1,127 @@
+#include "scenes/shared/hud.h"
+
+#include "engine/scene/clock.h"
+
+namespace Zentara::Scenes {
+namespace {
+
+constexpr float Edge = Space::Large, SettingsWidth = 96, DockWidth = 400;
+constexpr float RingSize = 44, MostCardWidth = 430;
+
+// Keeps a pin's card under its ring, or over it where there is no room. The card rests while the target stays near,
+// so that its buttons can be hit although the target moves.
+class CardKeeper : public Component {
+public:
+    Ref<TargetLabel> pin;
+    Ref<RectTransform> header;
+    Ref<RectTransform> footer;
+
+protected:
+    int FrameOrder() const override { return 5; }
+
+    void OnLateFrame() override {
+        if (!pin->IsPlaced()) return;
+        const Vec2 ring = pin->rect->AnchoredPosition();
+        const Vec2 wanted = CornerFor(ring);
+        const bool fresh = std::exchange(followed_, pin->currentTarget) != pin->currentTarget || pin->alpha < 0.2f;
+        if (fresh) corner_ = goal_ = wanted;
+        if (glm::distance(wanted, goal_) > Slack || OnScreen(goal_) != goal_) goal_ = wanted;
+        corner_ = Lerp(corner_, goal_, DampFactor(Damping, Time().unscaledDelta));
+        RectOf(*this).SetAnchoredPosition(corner_ - ring);
+    }
+
+private:
+    static constexpr float Slack = 14, Gap = RingSize / 2 + Slack, Damping = 14;
+
+    Vec2 CornerFor(Vec2 ring) {
+        RectOf(*this).RebuildLayout();
+        const Vec2 size = RectOf(*this).Size();
+        const Vec2 below{ring.x - size.x / 2, ring.y + Gap};
+        return OnScreen(OnScreen(below).y >= below.y ? below : Vec2(below.x, ring.y - Gap - size.y));
+    }
+
+    Vec2 OnScreen(Vec2 corner) const {
+        const auto inUnits = [](float pixels) { return pixels / Canvas::PixelsPerUnit(); };
+        const Vec2 far{Canvas::Size().x, inUnits(footer->ScreenRect().min.y)};
+        const Vec2 near{Space::Medium, inUnits(header->ScreenRect().max.y) + Space::Medium};
+        return glm::max(near, glm::min(corner, far - RectOf(*this).Size() - Space::Medium));
+    }
+
+    Ref<FloatingTarget> followed_;
+    Vec2 corner_{0}, goal_{0};
+};
+
+void ArrangeFooter(Object& footer, Object& dock, Object& bar, bool landscape) {
+    auto& group = footer.Get<LayoutGroup>();
+    group.SetDirection(landscape ? Direction::Row : Direction::Column);
+    group.EditStyle().align = landscape ? Align::End : Align::Stretch;
+    bar.SetSiblingIndex(landscape ? 0 : 1);
+    bar.Get<LayoutGroup>().EditStyle().justify = landscape ? Align::Start : Align::Center;
+    RectOf(bar).SetHints({.grow = landscape ? 1.0f : 0.0f});
+    RectOf(dock).SetHints(landscape ? SizeHints{.width = DockWidth} : SizeHints{});
+}
+
+}  // namespace
+
+Hud AddHud(const Shell& shell, ToggleSettings& opener) {
+    Object& header = AddColumn(shell.hud, "Header", {.spacing = 2, .align = Align::Start});
+    Placement top = Placement::TopEdge({Edge + Space::Tiny, Edge, SettingsWidth, 0});
+    top.pivot = Anchor::TopLeft;
+    top.position = {Edge + Space::Tiny, Edge};
+    top.fitWidth = Fit::ContentAtMostAnchors;
+    RectOf(header).Place(top);
+    Text& title = AddValue(header, "Title", Shadowed(Type::Display), Role::SkyInk);
+    shell.globals.TitleText = title;
+    Object& subtitle = AddRow(header, "Subtitle", {.spacing = Space::Small});
+
+    Button& settingsButton = AddSettingsButton(shell.hud, opener);
+    RectOf(settingsButton).Place(Placement::Hug(Anchor::TopRight, {-Space::Tiny, Edge}));
+
+    Object& footer = AddColumn(shell.hud, "Footer");
+    RectOf(footer).Place(Placement::BottomEdge({Space::Tiny, 0, Space::Tiny, Space::Medium}));
+    Object& dock = AddColumn(footer, "Dock", {.spacing = Space::Small, .padding = Insets::Symmetric(16, 0)});
+    Object& bar = AddRow(footer, "Bar", {.align = Align::Start});
+    footer.Add<OrientationWatcher>([&](bool landscape) { ArrangeFooter(footer, dock, bar, landscape); });
+
+    shell.crowd.obstacles.insert(shell.crowd.obstacles.end(),
+                                 {RectOf(header), RectOf(settingsButton), RectOf(dock), RectOf(bar)});
+    return {title, subtitle, settingsButton, AddSettingsPanel(shell, opener), dock, bar};
+}
+
+PinCard AddPinCard(const Shell& shell, const Hud& hud, TargetLabel& pin) {
+    Object& root = AddArea(shell.labels, "Pin", Placement::At(Anchor::TopLeft, {}, {}));
+    Image& ring = AddArea(root, "Ring", Placement::At(Anchor::Center, {}, Vec2{RingSize})).Add<Image>();
+    ring.color = Colors::Clear;
+    ring.box = {.radius = FullyRound, .borderWidth = 2, .borderColor = ColorOf(Role::SkyAccent)};
+
+    Object& card = AddColumn(root, "Card", {.spacing = Space::Tiny, .padding = {Space::Medium, 2, 2, Space::Medium}});
+    RectOf(card).Place(Placement::Hug(Anchor::TopLeft)).SetHints({.maxWidth = MostCardWidth});
+    SetGround(card, Role::Glass, Radius::Large, Role::GlassOutline);
+    Object& heading = AddRow(card, "Heading", {.spacing = Space::Small, .padding = {.left = Space::Small}});
+    Image& icon = AddPicture(heading, {}, Vec2{IconSize});
+    Text& name = Grow(AddValue(heading, "Name", Lines(Type::Strong, 2), Role::SkyInk));
+    Button& close = AddIconButton(heading, "Deselect", "close");
+    Paint(IconOf(close), Role::SkyInkMuted);
+    Object& summary = AddRow(card, "Summary", {.spacing = Space::Tiny});
+    Object& actions = AddRow(card, "Actions", {.spacing = Space::Small, .padding = {.right = Space::Medium - 2}});
+
+    pin.parent = RectOf(shell.labels);
+    pin.rect = RectOf(root);
+    pin.title = name;
+    pin.group = root.Add<CanvasGroup>();
+    auto& keeper = card.Add<CardKeeper>();
+    keeper.pin = pin;
+    keeper.header = RectOf(hud.settingsButton);
+    keeper.footer = RectOf(*hud.bar.Parent());
+    shell.crowd.obstacles.insert(shell.crowd.obstacles.end(), {RectOf(ring), RectOf(card)});
+    return {root, card, icon, name, close, summary, actions};
+}
+
+Button& AddPinAction(const PinCard& pin, const Caption& caption, std::string_view icon, bool primary) {
+    Button& button = AddButton(pin.actions, caption, primary ? Emphasis::Primary : Emphasis::Glass, icon);
+    button.Owner().Get<LayoutGroup>().EditStyle().padding = Insets::Symmetric(14, 0);
+    RectOf(button).SetHints({.minHeight = TouchTarget, .grow = 1});
+    return button;
+}
+
+}  // namespace Zentara::Scenes
