@@ -2,7 +2,6 @@
 
 #include "tools/catalogue/model/spectrum.h"
 #include "tools/catalogue/structures/structures.h"
-#include "tools/catalogue/systems/sources.h"
 
 namespace Zentara::Catalogue {
 namespace {
@@ -10,10 +9,15 @@ namespace {
 // Members reach beyond the listed outline, which is that of the bright core.
 constexpr double OutlineFactor = 1.5;
 // Parallaxes place a star no better than this share of its distance.
-constexpr double DepthTolerance = 0.12;
+constexpr double DepthTolerance = 0.15;
 constexpr std::size_t FewestMembers = 3;
 // So many of the brightest are labelled even when they only have a catalogue number.
 constexpr std::size_t AlwaysNamed = 6;
+
+// A number in a large catalogue, such as "HD 23441" or "V1187 Tauri".
+bool IsSerialName(std::string_view name) {
+    return name.starts_with("HD ") || name.starts_with("HIP ") || (name.starts_with('V') && name.find_first_of("0123456789") == 1);
+}
 
 Member MakeMember(const StarSystem& system, DVec3 offsetPc, const Vocabulary& words) {
     const Body& star = *system.Primary();

@@ -15,6 +15,8 @@ constexpr std::string_view PairMark = " (AB)";
 constexpr double SameStarDeg = 20.0 / 3600;
 constexpr double SamePulsarDeg = 0.1;
 constexpr double SameMagnitude = 0.7;
+// A smaller one, like one that is not twice its error, gives no distance.
+constexpr double SmallestParallaxMas = 0.1;
 constexpr double MillisecondPulsarS = 0.03;
 
 void AddName(Body& body, const std::string& name, const Vocabulary& words) {
@@ -35,7 +37,8 @@ Body ReadStar(const Row& row, const Vocabulary& words) {
     star.variabilityDays = row.Number("variability_period_days");
 
     const double parallax = row.RequiredNumber("parallax_mas");
-    if (row["parallax_doubtful"].empty() && parallax > row.Number("parallax_error_mas").value_or(0)) {
+    const double least = std::max(SmallestParallaxMas, 2 * row.Number("parallax_error_mas").value_or(0));
+    if (row["parallax_doubtful"].empty() && parallax >= least) {
         star.distancePc = 1000 / parallax;
         star.Offer(Quantity::ParallaxMas, parallax);
     }
@@ -106,9 +109,15 @@ Body ReadPlanet(const Row& row, const Vocabulary& words) {
     return planet;
 }
 
+// Only proper names, Greek letters and Flamsteed numbers are better known than the name that a star's planets bear.
+bool YieldsToHostName(const std::string& name) {
+    const std::string first = name.substr(0, name.find(' '));
+    return first == ToUpper(first) && !ParseInt(first);
+}
+
 void AddHostFacts(Body& star, const Row& row, const Vocabulary& words) {
     const std::string name = HostName(row["host"]);
-    star.names.insert(std::find_if(star.names.begin(), star.names.end(), IsSerialName), words.SpellOut(name));
+    star.names.insert(std::find_if(star.names.begin(), star.names.end(), YieldsToHostName), words.SpellOut(name));
     star.Designate(name);
     star.Designate(row["proper_name"]);
     for (const auto& other : row.List("alt_names")) star.Designate(other);
@@ -128,11 +137,6 @@ std::map<std::string, std::vector<std::string>> ReadPlanetNotes(const std::files
 }
 
 }  // namespace
-
-bool IsSerialName(std::string_view name) {
-    return name.starts_with("HD ") || name.starts_with("HIP ") || name.starts_with("PSR ") ||
-           (name.starts_with('V') && name.find_first_of("0123456789") == 1);
-}
 
 std::string WithoutPrimaryLetter(std::string_view name) {
     return std::string(name.ends_with(" A") ? name.substr(0, name.size() - 2) : name);

@@ -34,8 +34,6 @@ private:
     std::vector<std::pair<double, std::size_t>> byDeclination_;
 };
 
-// A number in a large catalogue, such as "HD 23441" or "V1187 Tauri".
-bool IsSerialName(std::string_view name);
 // "HD 142 A" gives "HD 142".
 std::string WithoutPrimaryLetter(std::string_view name);
 // Whether the name ends in a component's letter, as "61 Cygni B" does.
