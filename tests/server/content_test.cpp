@@ -22,21 +22,28 @@ protected:
 
     static void CollectTerms(const RecordList<SystemComponent>& components, std::set<std::string>& terms) {
         for (const auto& body : components) {
-            terms.insert({body->TYPE, body->PLANETTYPE, body->PLANETSUBTYPE, body->ZONECLASS, body->MASSCLASS, body->COMPCLASS,
-                          body->ATMOCLASS, body->HABCLASS, body->BASE1, body->YERKESMIN});
+            terms.insert({body->TYPE, body->PLANETTYPE, body->PLANETSUBTYPE, body->ZONECLASS, body->MASSCLASS,
+                          body->COMPCLASS, body->ATMOCLASS, body->HABCLASS, body->BASE1, body->YERKESMIN});
             terms.insert(body->SPECTRALPECULIARITIES.begin(), body->SPECTRALPECULIARITIES.end());
             CollectTerms(body->CHILDREN, terms);
         }
     }
 };
 
-TEST_F(ContentTest, EveryNameInEverySectorResolvesToASystemInKnownTerms) {
+// The sectors in slices, so that they can be checked side by side.
+constexpr int Slices = 8;
+class SectorsTest : public ContentTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Slice, SectorsTest, testing::Range(0, Slices));
+
+TEST_P(SectorsTest, EveryNameResolvesToASystemInKnownTerms) {
     Storage::Database database(catalogue, Storage::Database::Mode::ReadOnly);
     std::set<std::string> names;
     std::set<std::string> terms;
-    for (auto row = database.Prepare("SELECT DISTINCT x, y, z FROM systems"); row.Next();) {
+    auto row = database.Prepare("SELECT DISTINCT x, y, z FROM systems WHERE abs(x + y + z) % ? = ?");
+    for (row.Bind(Slices, GetParam()); row.Next();) {
         const Vec3 sector(row.Integer(0), row.Integer(1), row.Integer(2));
-        for (const auto& listed : ReadSectorReply(Get(fmt::format("/SystemsInSector2/{}/{}/{}/", row.Integer(0), row.Integer(1), row.Integer(2))))) {
+        for (const auto& listed : ReadSectorReply(
+                 Get(fmt::format("/SystemsInSector2/{}/{}/{}/", row.Integer(0), row.Integer(1), row.Integer(2))))) {
             const auto system = ReadObjectReply(Get("/ObjectInfo2/" + listed->NAME));
             const Vec3 offset = glm::abs(Vec3(system->X, system->Y, system->Z) - sector * 10.0f);
             ASSERT_EQ(system->NAME, listed->NAME);
@@ -47,7 +54,7 @@ TEST_F(ContentTest, EveryNameInEverySectorResolvesToASystemInKnownTerms) {
             CollectTerms(system->COMPONENT, terms);
         }
     }
-    EXPECT_GT(names.size(), 100'000u);
+    EXPECT_GT(names.size(), 100'000u / Slices);
 
     // The app has its own look for an unclassified star and for a white dwarf.
     std::set<std::string> known{"", "UKN", "D"};
@@ -61,13 +68,15 @@ TEST_F(ContentTest, AllNineteenNomenclatorsAreThereInAllLanguages) {
     for (const Json& entry : Nomenclators().Elements()) {
         subtypes.insert(entry["SUBTYPE"].AsText());
         EXPECT_EQ(entry["TRANSLATION"].Count(), 3u);
-        for (const Json& translation : entry["TRANSLATION"].Elements()) EXPECT_NE(translation["TEXT"].AsText(), "") << entry["NAME"].AsText();
+        for (const Json& translation : entry["TRANSLATION"].Elements())
+            EXPECT_NE(translation["TEXT"].AsText(), "") << entry["NAME"].AsText();
     }
     EXPECT_EQ(subtypes.size(), 19u);
 
     const Json two = Post("/Nomenclators", "language=de&type=NOM&subtype[0]=ZoneClass&subtype[1]=Constellation");
     EXPECT_EQ(two.Count(), 4u + 88u);
-    for (const auto& constellation : ReadConstellations(two)) EXPECT_GE(constellation->COMPONENTS.size(), 2u) << constellation->NAME;
+    for (const auto& constellation : ReadConstellations(two))
+        EXPECT_GE(constellation->COMPONENTS.size(), 2u) << constellation->NAME;
 }
 
 TEST_F(ContentTest, StatisticsStandInTheOrderThatTheTourAndTheSearchExpect) {
@@ -77,8 +86,8 @@ TEST_F(ContentTest, StatisticsStandInTheOrderThatTheTourAndTheSearchExpect) {
         for (const auto& row : GetMainType(group, Absent, statistics)) names.push_back(row->TYPE);
         return names;
     };
-    EXPECT_THAT(types("StellarObjects"), ElementsAre("Star", "Variable Star", "Young Stellar Object", "Stellar black hole",
-                                                     "X-ray binary", "Magnetar", "Neutron star"));
+    EXPECT_THAT(types("StellarObjects"), ElementsAre("Star", "Variable Star", "Young Stellar Object",
+                                                     "Stellar black hole", "X-ray binary", "Magnetar", "Neutron star"));
     EXPECT_THAT(types("SpTypes"), testing::UnorderedElementsAreArray(SpectralTypeKeys));
     EXPECT_EQ(types("SystemTypes").size(), ReadNomenclator(Nomenclators(), "SystemType").size());
     EXPECT_GE(GetMainType("SystemTypes", Absent, statistics).at(3)->COUNT, 3) << "quaternary systems";
@@ -94,10 +103,12 @@ TEST_F(ContentTest, StructuresStandWhereTheyAreWithTheirPicturesAndMembers) {
             if (!member->NAME.empty()) Get("/ObjectInfo2/" + member->NAME);
     }
     std::set<std::string> files;
-    for (const auto& file : std::filesystem::directory_iterator(ResourcePath("assets/pictures/deep_sky"))) files.insert(file.path().stem());
+    for (const auto& file : std::filesystem::directory_iterator(ResourcePath("assets/pictures/deep_sky")))
+        files.insert(file.path().stem());
     EXPECT_EQ(sprites, files);
 
-    for (const char* name : {"Milky Way Galaxy", "Galactic Center", "Orion Arm", "Sagittarius Stream", "Monoceros Ring"})
+    for (const char* name :
+         {"Milky Way Galaxy", "Galactic Center", "Orion Arm", "Sagittarius Stream", "Monoceros Ring"})
         EXPECT_EQ(named.at(name)->POSITION, Vec3(0)) << name;
     // From the Galactic Center, y up: 28 kpc below the disk.
     EXPECT_LT(glm::distance(named.at("Large Magellanic Cloud")->POSITION, Vec3(-1100, -27800, -41000)), 200);
