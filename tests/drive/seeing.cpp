@@ -9,6 +9,7 @@
 #include "engine/space/camera.h"
 #include "engine/space/floating_target.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/walk.h"
 
 namespace Zentara::Drive {
@@ -29,6 +30,10 @@ std::optional<Vec2> TargetPoint(const std::string& name) {
     return std::nullopt;
 }
 
+bool Shows(const std::string& text) {
+    return std::ranges::any_of(VisibleLabels(), [&](const VisibleLabel& label) { return Contains(label.text, text); });
+}
+
 }  // namespace
 
 void TapNamed(Driver& driver, const std::string& name) {
@@ -47,9 +52,21 @@ void TapNamed(Driver& driver, const std::string& name) {
 }
 
 void ExpectText(Driver& driver, const std::string& text) {
-    const auto shows = [&](const VisibleLabel& label) { return Contains(label.text, text); };
-    if (!driver.WaitUntil([&] { return std::ranges::any_of(VisibleLabels(), shows); }))
-        throw std::runtime_error("no visible label contains that text");
+    if (!driver.WaitUntil([&] { return Shows(text); })) throw std::runtime_error("no visible label contains that text");
+}
+
+void ExpectNoText(Driver& driver, const std::string& text) {
+    if (!driver.WaitUntil([&] { return !Shows(text); })) throw std::runtime_error("a label with that text stays visible");
+}
+
+void ExpectToggle(Driver& driver, const std::string& name, bool on) {
+    const auto matches = [&](const VisibleControl& seen) {
+        const auto* toggle = dynamic_cast<const Toggle*>(seen.control);
+        return toggle && seen.name == name && toggle->IsOn() == on;
+    };
+    if (!driver.WaitUntil([&] { return std::ranges::any_of(VisibleControls(), matches); })) {
+        throw std::runtime_error("no visible toggle of that name is in that state");
+    }
 }
 
 void ScrollTo(Driver& driver, const std::string& text) {

@@ -11,6 +11,9 @@ namespace Zentara::Drive {
 // that is scrolled out of view is first scrolled to.
 void TapNamed(Driver& driver, const std::string& name);
 void ExpectText(Driver& driver, const std::string& text);
+// Waits until no visible label contains the text.
+void ExpectNoText(Driver& driver, const std::string& text);
+void ExpectToggle(Driver& driver, const std::string& name, bool on);
 // Brings a control or a label of a scroll view into view.
 void ScrollTo(Driver& driver, const std::string& text);
 void PrintTexts();

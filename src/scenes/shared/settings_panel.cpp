@@ -1,6 +1,7 @@
 #include "scenes/shared/settings_panel.h"
 
 #include "core/globals/scene_names.h"
+#include "core/languages/languages.h"
 #include "core/settings/color_presets.h"
 #include "core/settings/sound_settings.h"
 #include "engine/scene/events.h"
@@ -82,6 +83,18 @@ void AddSoundSection(Object& body) {
     AddTrackRow(body, sound);
 }
 
+void AddDataSection(Object& body) {
+    AddHeading(body, "Stored data");
+    Button& refresh = AddButton(body, "Refresh terms and translations", Emphasis::Secondary, "sync");
+    Text& promise = AddLabel(body, "They will be up to date at the next start.", Centered(Type::Detail), Role::InkMuted);
+    promise.Owner().SetActive(false);
+    refresh.onClick.Connect(promise, [&promise] {
+        CommonGlobals::DeleteVersion();
+        Languages::Instance().ChgLangNoParams();
+        promise.Owner().SetActive(true);
+    });
+}
+
 Toggle& AddStartChoice(ToggleGroup& choices, const char* caption, const char* scene, CommonGlobals& globals) {
     Toggle& choice = AddSegment(choices, caption);
     choice.onSwitchedOn.Connect(globals, [&globals, scene] { globals.SaveStartingScene(scene); });
@@ -99,6 +112,7 @@ SettingsPanel AddSettingsPanel(const Shell& shell, ToggleSettings& opener) {
     Object& sceneSection = AddColumn(sheet.body, "SceneSettings");
     AddAppearanceSection(sheet.body);
     AddSoundSection(sheet.body);
+    AddDataSection(sheet.body);
     AddLinkSection(sheet.body);
     return {sheet, sceneSection};
 }

@@ -1,0 +1,70 @@
+#include "core/view/pin_text.h"
+
+#include "support/interface_test.h"
+
+namespace Zentara {
+namespace {
+
+Object& AddLabel(Object& parent) {
+    Object& root = RectOf(parent.AddChild("")).Place(Placement::At(Anchor::TopLeft, {}, {80, 20})).Owner();
+    auto& label = root.Add<PinText>();
+    label.rect = RectOf(root);
+    label.title = root.Add<Text>();
+    label.group = root.Add<CanvasGroup>();
+    return root;
+}
+
+struct PinTextTest : InterfaceTest {
+    PinTextTest() {
+        Object& camera = world.Root().AddChild("Camera");
+        camera.Add<Camera>();
+        camera.Add<FloatingCamera>();
+    }
+    PinText& LabelAt(Vec3 position) {
+        Object& object = world.Root().AddChild("Target");
+        object.Add<FloatingObject>().SetPosition(FloatingPosition::FromMetres(position));
+        return PinText::Create(AddLabel, "Name", holder, object.Add<FloatingTarget>());
+    }
+    Object& holder = RectOf(canvas.AddChild("PinHolder")).Owner();
+};
+
+TEST_F(PinTextTest, FollowsItsTargetAndHidesWhenThatIsTooCloseOrBehind) {
+    PinText& label = LabelAt({0, 0, 10});
+    RunFor(0.1f);
+    EXPECT_NEAR(label.alpha, 0.63f, 0.01f);
+    EXPECT_EQ(label.rect->AnchoredPosition(), Vec2(270, 480));
+
+    label.currentTarget->warpDistance = Length::Metres(10);
+    Step();
+    EXPECT_FALSE(label.group->blocksTouches);
+    EXPECT_GT(label.alpha, 0.5f);
+    label.currentTarget->Owner().localPosition.z = -20;
+    Step();
+    EXPECT_EQ(label.alpha, 0);
+}
+
+TEST_F(PinTextTest, PicksTheLaterOfEqualTargetsWithinTheRadius) {
+    PinText& first = LabelAt({0, 0, 10});
+    const auto own = first.currentTarget;
+    const auto later = LabelAt({0, 0, 20}).currentTarget;
+    first.Pick({270, 494});
+    EXPECT_EQ(first.currentTarget, own);
+    first.Pick({270, 493.5f});
+    EXPECT_EQ(first.currentTarget, later);
+    Camera::Main()->Owner().localRotation = Euler(0, 180, 0);
+    first.Pick({270, 480});
+    EXPECT_FALSE(first.currentTarget);
+}
+
+TEST_F(PinTextTest, OfTwoLabelsInOnePlaceTheMoreImportantStays) {
+    holder.Add<LabelCrowd>();
+    PinText &minor = LabelAt({0, 0, 10}), &major = LabelAt({0.1f, 0, 10}), &apart = LabelAt({0, 3, 10});
+    major.importance = 1;
+    RunFor(1);
+    EXPECT_LT(minor.alpha, 0.01f);
+    EXPECT_GT(major.alpha, 0.99f);
+    EXPECT_GT(apart.alpha, 0.99f);
+}
+
+}  // namespace
+}  // namespace Zentara
