@@ -62,6 +62,11 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void Texture::RefreshMipmaps() {
+    Bind(0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id_);

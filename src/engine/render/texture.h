@@ -32,6 +32,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& resource, TextureOptions options = {});
 
     void Update(int x, int y, int width, int height, const void* pixels);
+    // After drawing into it.
+    void RefreshMipmaps();
     void Bind(int unit) const;
     int Width() const { return width_; }
     int Height() const { return height_; }

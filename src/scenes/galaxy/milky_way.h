@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// The Milky Way about the Galactic Center, in units of 300 pc: x points from the Sun to the centre, y to the north
+// galactic pole, and z the way the Sun moves.
+namespace Zentara::Scenes {
+
+inline constexpr float ParsecsPerGalaxyUnit = 300;
+inline constexpr Engine::Vec3 SunInGalaxy{-8200 / ParsecsPerGalaxyUnit, 0, 0};
+
+// Adds the disk's glow to `group`, and a child with a starfield for each part of the galaxy. A named arm's child has a
+// SpiralStarfield; a stream's has a second, fainter one on its own child; the bar's has an EllipticalStarfield.
+void AddMilkyWay(Engine::Object& group);
+
+}  // namespace Zentara::Scenes
