@@ -73,6 +73,8 @@ void main() {
     float grazing = smoothstep(0.22, 0.03, abs(ray.y));
     float level = mix(max(sharp, 0.0), 3.6, grazing);
 
+    // From the side the old stars and the bulge are what shows; the dust hides the young ones.
+    centre.rgb *= 1.0 + 1.6 * grazing;
     vec3 light = vec3(0.0), through = vec3(1.0), below = Below(eye.y + ray.y * near);
     float bulgePassed = 0.0;
     for (int i = 0; i < Steps; ++i) {
@@ -80,6 +82,7 @@ void main() {
         float at = mix(mix(plane, from + 0.5 * stride, 0.12), from + 0.5 * stride, grazing);
         vec4 map = textureLod(uMap, (eye.xz + ray.xz * at) * 0.5 + 0.5, level);
         map *= map;
+        map.xw *= 1.0 - 0.75 * grazing;
         vec3 next = Below(eye.y + ray.y * to), column = abs(next - below) * slant;
         below = next;
 

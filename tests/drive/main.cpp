@@ -50,6 +50,7 @@ void Drive(DriveOptions options) {
     const Engine::TemporaryDirectory scratch;
     if (options.launch.dataDirectory.empty()) options.launch.dataDirectory = scratch.Path();
     RequireLoopback(options.launch.configuration);
+    options.launch.serverStateDirectory = LocalServer::BuildStateDirectory();
     options.launch.durability = Engine::Durability::Cached;
     options.launch.window.offscreen = !options.window;
     Engine::Random() = Engine::RandomSource(options.seed);

@@ -9,7 +9,8 @@ namespace {
 // The legacy scenes store less under the same keys and versions, so their save file is kept apart.
 std::filesystem::path SaveDirectory(const LaunchOptions& options) {
     const std::string& scene = options.scene;
-    const bool legacy = scene == SceneName::LegacyGalaxy || scene == SceneName::LegacyTransition || scene == SceneName::LegacySector;
+    const bool legacy =
+        scene == SceneName::LegacyGalaxy || scene == SceneName::LegacyTransition || scene == SceneName::LegacySector;
     return legacy ? options.dataDirectory / "legacy" : options.dataDirectory;
 }
 
@@ -21,8 +22,16 @@ Launch::Launch(const LaunchOptions& options, std::vector<Engine::SceneDefinition
     if (!application_.Scenes().HasScene(first)) throw std::runtime_error("There is no scene named '" + first + "'");
     Engine::OpenSaves(SaveDirectory(options), options.durability);
     Config() = options.offline ? Configuration{} : options.configuration;
+    if (!options.offline && Config().ServerAddress.empty()) StartLocalServer(options);
     Links() = options.links;
     application_.Scenes().LoadScene(first);
+}
+
+void Launch::StartLocalServer(const LaunchOptions& options) {
+    const auto& folder = options.serverStateDirectory;
+    server_.emplace(folder.empty() ? options.dataDirectory / "server" : folder);
+    Config().ServerAddress = server_->Address();
+    Config().PUB_KEY = server_->Pin();
 }
 
 }  // namespace Zentara

@@ -2,6 +2,7 @@
 
 #include "app/launch/options.h"
 #include "engine/app/application.h"
+#include "server/local_server.h"
 
 namespace Zentara {
 
@@ -14,6 +15,9 @@ public:
     Engine::Application& App() { return application_; }
 
 private:
+    void StartLocalServer(const LaunchOptions& options);
+
+    std::optional<LocalServer> server_;
     Engine::Application application_;
 };
 
