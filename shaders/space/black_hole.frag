@@ -19,7 +19,7 @@ vec4 Disk(float radius, vec2 bearing, float approach) {
     // The side that comes towards the eye is brighter and whiter.
     float boost = 1.0 + approach * inversesqrt(max(radius, LastOrbit)) * 0.85;
     vec3 color = mix(uCool, uHot, Saturate((1.0 - t) * (1.0 - t) * boost * 0.8));
-    return vec4(color * density * boost * boost * 3.0, Saturate(density * 2.5));
+    return vec4(color * density * boost * boost * 4.0, Saturate(density * 2.5));
 }
 
 void main() {

@@ -10,8 +10,9 @@ void main() {
     vec2 cloud = textureLod(uMap, MapPoint(n), 0.0).rg;
     float facing = max(-dot(n, s.ray), 0.0);
     // A deck high above the ground is a thick one, with few gaps.
-    float cover = mix(cloud.r, 0.72 + 0.28 * cloud.r, Saturate((uRadius - 1.015) * 40.0));
+    float thick = Saturate((uRadius - 1.015) * 40.0);
+    float cover = mix(cloud.r, 0.86 + 0.14 * cloud.r, thick);
     float alpha = cover * uColor.a * smoothstep(0.0, 0.16, facing);
     vec3 light = Daylight(dot(n, uLight) + 0.03) * uLightColor + 0.025;
-    fragColor = vec4(min(uColor.rgb * light * (0.72 + 0.2 * cloud.g + 0.16 * cloud.r), 1.0), 1.0) * alpha;
+    fragColor = vec4(min(uColor.rgb * light * (0.8 + (0.15 + 0.7 * thick) * cloud.g + 0.12 * cloud.r), 1.0), 1.0) * alpha;
 }

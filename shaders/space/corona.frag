@@ -13,8 +13,8 @@ void main() {
     vec2 around = vec2(dot(s.nearest, uAcross), dot(s.nearest, uUp)) / s.miss;
     vec2 noise = NoiseAt(around * (0.3 - up * 0.02) + uTime * vec2(0.004, 0.003)).rg;
     float streamers = 0.35 + 2.6 * noise.x * noise.x;
-    vec3 light = uHorizon * exp(-up * 34.0) * (0.7 + noise.y);
-    light += uOuter * uOuter * fade * (0.75 * exp(-up * 4.5) * streamers + 0.14);
-    vec3 rim = uInner * exp(min(s.miss - 1.0, 0.0) * 45.0) * 1.1 * smoothstep(0.9, 0.94, s.miss);
+    vec3 light = GasHue(uHorizon) * exp(-up * 30.0) * (0.8 + noise.y);
+    light += GasHue(uOuter) * GasHue(uOuter) * fade * (1.5 * exp(-up * 5.0) * streamers + 0.3);
+    vec3 rim = GasHue(uInner) * exp(min(s.miss - 1.0, 0.0) * 70.0) * 1.3 * smoothstep(0.9, 0.95, s.miss);
     fragColor = vec4(RollOff(mix(light, rim, Coverage(s, 1.0))) + Dither(), 0.0);
 }

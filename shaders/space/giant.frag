@@ -3,6 +3,7 @@
 
 uniform sampler2D uMap;
 uniform vec3 uColor;
+uniform float uBrightness;
 uniform vec3 uAmbient;
 uniform vec2 uFlow;  // Strength; cycles run so far.
 
@@ -16,11 +17,15 @@ void main() {
     float phase = fract(uFlow.y + eddy.z);
     vec3 first = textureLod(uMap, uv + wind * (phase - 0.5), 0.0).rgb;
     vec3 second = textureLod(uMap, uv + wind * (fract(phase + 0.5) - 0.5), 0.0).rgb;
-    vec3 albedo = mix(first, second, abs(phase * 2.0 - 1.0)) * uColor;
+    vec3 clouds = mix(first, second, abs(phase * 2.0 - 1.0));
+    // A tint dyes the dark belts; the bright zones keep some of their own light.
+    float bright = dot(clouds, vec3(0.3, 0.45, 0.25));
+    vec3 dyed = mix(clouds, vec3(bright), 0.5) * mix(uColor, vec3(1.0, 0.85, 0.8), 0.1 + bright * bright * 0.6);
+    vec3 albedo = mix(clouds, dyed, Saturate(distance(uColor, vec3(1.0)))) * uBrightness;
 
     float facing = max(-dot(n, s.ray), 0.0), limb = (1.0 - facing) * (1.0 - facing);
     vec3 light = Daylight(dot(n, uLight)) * PastRing(n) * uLightColor;
-    light = light * (1.0 - uAmbient) + uAmbient * (0.8 + 1.1 * facing);
+    light = light * (1.0 - uAmbient) + uAmbient * (0.35 + 1.3 * facing);
     vec3 color = albedo * light * (1.0 - 0.4 * limb) + (albedo * 0.4 + vec3(0.1, 0.14, 0.2)) * light * limb * limb;
     fragColor = vec4(min(color, 1.0), 1.0) * Coverage(s, 1.0);
 }

@@ -11,3 +11,11 @@ float Dither() {
 float Saturate(float x) {
     return clamp(x, 0.0, 1.0);
 }
+
+// A star's colour as its gas shows it: catalogue colours are pale, and a darkened pale yellow would look olive.
+vec3 GasHue(vec3 color) {
+    vec3 hue = max(color / max(max(color.r, color.g), max(color.b, 1e-3)), 0.02);
+    float paleness = min(min(hue.r, hue.g), hue.b);
+    hue.g *= 1.0 - 0.42 * max(hue.g - hue.b, 0.0) * hue.r;
+    return pow(hue, vec3(0.75 + paleness * 1.1));
+}

@@ -7,7 +7,7 @@ void main() {
     float windy = min(uShape.w, 1.0);
     vec3 p = Storms(n, 1.9, uShape.w) * uShape.x * vec3(1.0, 1.0 + 0.9 * windy, 1.0) + uSeed;
     p += Swirl(p * 1.2) * 0.38;
-    float field = 0.5 + 0.5 * Fbm(p, 7, 0.6);
+    float field = 0.5 + 0.5 * Fbm(p, 7, 0.6 + 0.08 * windy);
     float patches = smoothstep(uShape.y, uShape.y + uShape.z, field);
     float rims = smoothstep(uShape.y - 0.2, uShape.y, field) * (1.0 - patches);
     fragColor = vec4(patches, mix(rims * rims, field, windy), 0.0, 1.0);

@@ -35,8 +35,8 @@ void main() {
     float wet = mix(smoothstep(0.0, uWater.w, depth), painted, uPaintedSeas);
     vec3 water = mix(uShallow, uDeep, sqrt(Saturate(depth * 9.0)));
     float molten = Saturate(uWater.z * 10.0);
-    vec3 sea = mix(mix(water * mix(0.7, 0.45, Saturate(depth * 7.0)) + 0.02, water * 0.15, molten),
-                   albedo * 0.6 + vec3(0.02, 0.1, 0.24), uPaintedSeas);
+    vec3 sea = mix(mix(water * mix(0.85, 0.6, Saturate(depth * 7.0)) + 0.02, water * 0.15, molten),
+                   albedo * 0.5 + vec3(0.03, 0.13, 0.22), uPaintedSeas);
     float ice = uIceCaps * smoothstep(0.8, 0.83, abs(n.y) + (height - 0.5) * 0.45);
     albedo = mix(mix(albedo, sea, wet), vec3(0.9, 0.94, 0.98), ice);
     wet *= 1.0 - ice;
@@ -48,11 +48,17 @@ void main() {
     vec3 color = albedo * (Daylight(dot(normal, uLight)) * shade * uLightColor * (1.0 - 0.25 * uFinish.z) + 0.03);
     float gloss = mix(uFinish.x + uFinish.z * 0.4, 0.3 + uWater.y * 0.5, wet * (1.0 - molten));
     vec3 sheen = mix(vec3(1.0, 0.96, 0.88), albedo * 1.5, uFinish.z * (1.0 - wet));
-    color += sheen * uLightColor * gloss * shade * 0.8 * Highlight(normal, s.ray, mix(uFinish.y, uWater.y, wet));
+    color += sheen * uLightColor * gloss * shade * 0.6 * Highlight(normal, s.ray, mix(uFinish.y, uWater.y, wet));
 
-    float vein = exp(-abs(height - 0.47) * 110.0) + 0.16 * exp(-abs(height - 0.47) * 20.0);
-    vec3 glow = water * wet * (molten * 0.5 + uWater.z * 2.0) * (1.0 + detail.r * 2.5);
-    glow += mix(uDeep, uShallow, Saturate(vein)) * vein * uFissures * (1.0 - wet) * (1.5 + detail.r * 4.0);
+    // Fissures follow two contours of the land, and the melt is hottest where its skin has torn.
+    float crack = min(abs(height - 0.5), abs(height - 0.62) * 1.6 + 0.002);
+    float vein = (exp(-crack * 170.0) + 0.2 * exp(-crack * 30.0)) * smoothstep(-0.2, 0.15, detail.r);
+    float torn = exp(-abs(detail.r) * 16.0);
+    vec3 melt = mix(uDeep, uShallow, 0.25 + 0.6 * torn);
+    vec3 glow = melt * melt * wet * molten * (0.7 + uWater.z * 1.4) * (1.2 + 2.2 * torn);
+    glow += uShallow * uShallow * wet * molten * torn * torn * uWater.z * vec3(0.0, 12.0, 0.0) * (1.0 - uShallow.g);
+    melt = mix(uDeep, uShallow, Saturate(vein * 0.9));
+    glow += melt * melt * vein * uFissures * (1.0 - wet) * 2.6;
     color = 1.0 - (1.0 - min(color, 1.0)) * exp(-max(glow, 0.0));
 
     fragColor = vec4(color, 1.0) * Coverage(s, 1.0 + uRelief.z * (max(height, uWater.x * (1.0 - uPaintedSeas)) - 0.5));

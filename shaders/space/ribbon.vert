@@ -16,9 +16,11 @@ out vec4 vColor;
 
 void main() {
     vec3 centre = aFoot + aRise * uLift;
-    vec3 across = normalize(cross(aTangent, centre - uEye) + 1e-6);
-    vPoint = centre + across * aShape.y * aShape.z;
+    vec3 across = cross(aTangent, normalize(centre - uEye)) + 1e-6;
+    vPoint = centre + normalize(across) * aShape.y * aShape.z;
     vShape = aShape.xyw;
     vColor = GradientAt(mix(aShape.x, aShape.y * 0.5 + 0.5, uCurtain));
+    // Seen end on, a ribbon would fan out.
+    vColor.a *= max(smoothstep(0.15, 0.7, length(across)), uCurtain);
     gl_Position = uClip * vec4(vPoint, 1.0);
 }

@@ -12,20 +12,22 @@ void main() {
     Sight s = Look();
     vec3 n = Hit(s, 1.0);
     float facing = max(-dot(n, s.ray), 0.0), drift = uTime * uBoil.w * 0.05;
-    vec3 p = OctaveTurn * n * (9.0 + uBoil.y * 0.36);
-    float cells = 0.75 - abs(Noise(p + drift)) - abs(Noise(OctaveTurn * p * 1.7 - drift * 1.3));
-    float boil = -cells * smoothstep(0.0, 0.35, facing) + 0.7 * Noise(p * 0.23 + drift * 0.4);
+    vec3 p = OctaveTurn * n * (11.0 + uBoil.y * 0.36);
+    float swell = Noise(p * 0.2 + drift * 0.4);
+    float cells = abs(Noise(p + drift + swell)) + abs(Noise(OctaveTurn * p * 1.6 - drift * 1.3)) - 0.65;
+    float boil = cells * smoothstep(0.0, 0.4, facing) + 0.55 * swell;
 
     vec2 marks = textureLod(uSpots, MapPoint(n), 0.0).rg;  // Dark spots, bright faculae.
-    float spots = Saturate(marks.r * abs(uSpotStrength));
-    vec3 base = uSpotStrength < 0.0 ? uColor - uSpotColor * uSpotStrength * (1.0 - 0.8 * spots)
-                                    : mix(uColor, uSpotColor, spots * 0.8);
-    float peak = max(max(base.r, base.g), max(base.b, 1e-3));
-    float heat = (0.42 + 0.58 * sqrt(facing)) * (1.0 + boil * (0.12 + 0.42 * uBoil.x)) * (0.9 + 0.2 * uBoil.z);
-    heat = max(heat * (1.0 + marks.g * 0.55) * (1.0 - 0.72 * spots), 0.0);
+    float spots = Saturate(marks.r * sqrt(abs(uSpotStrength)) * (0.85 - cells * 0.2));
+    vec3 base = uSpotStrength < 0.0 ? max(uColor, uSpotColor * (0.8 - 0.12 * uSpotStrength)) : mix(uColor, uSpotColor, spots * 0.5);
+    float peak = max(max(base.r, base.g), base.b);
+    float heat = (0.5 + 0.53 * facing) * (1.0 + boil * (0.1 + 0.26 * uBoil.x)) * (0.92 + 0.14 * uBoil.z);
+    heat = max(heat * (1.0 + marks.g * 0.22) * (1.0 - 0.68 * spots), 0.0);
     // Cooler gas shows the star's colour deeper, hotter gas burns towards white.
-    vec3 hue = pow(max(base / peak, 0.02), vec3(mix(4.6, 1.5, Saturate(heat))));
-    vec3 light = (hue * 2.9 + 0.3 * heat * heat * heat) * heat * heat * sqrt(peak);
-    light += uRimColor * uRimColor * pow(1.0 - facing, 3.0) * 1.3;
+    vec3 hue = pow(GasHue(base), vec3(mix(3.6, 1.9, Saturate(heat))));
+    // On the way to white, red passes through yellow and blue through cyan.
+    vec3 burn = vec3(hue.r, 0.6, hue.b) * 0.8 * pow(heat, 5.0) * peak * peak * peak;
+    vec3 light = (hue * 4.2 + burn) * heat * heat * peak * peak;
+    light += GasHue(uRimColor) * length(uRimColor) * pow(1.0 - facing, 4.0) * 0.5;
     fragColor = vec4(RollOff(light), 1.0) * Coverage(s, 1.0);
 }

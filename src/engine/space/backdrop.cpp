@@ -93,8 +93,8 @@ void BackdropStarfield::BuildStars() {
         const float magnitude = std::pow(random.Value(), 5.0f);
         const Color tint = starColors.Evaluate(random.Value());
         const Color color = Lerp(temperatures.Evaluate(random.Value()), tint, 0.2f);
-        const float alpha = Clamp01(tint.a * brightness * (random.Range(0.25f, 0.6f) + magnitude * 0.5f));
-        stars.push_back({direction, 2.2f + 1.7f * magnitude * UsualRadius / radius, color.WithAlpha(alpha)});
+        const float alpha = Clamp01(tint.a * brightness * (random.Range(0.25f, 0.65f) + magnitude * 0.45f));
+        stars.push_back({direction, 1.9f + 1.8f * magnitude * UsualRadius / radius, color.WithAlpha(alpha)});
     }
     mesh_.reset(new Mesh({{4}, {4}}));
     mesh_->SetVertices(stars);
@@ -113,7 +113,7 @@ void BackdropStarfield::BuildClouds() {
         }
     }
     // However many clouds overlap, the sky stays dark enough for what is in front of it.
-    for (CloudVertex& vertex : grid) vertex.color *= 0.075f * brightness / (1 + 0.6f * glm::length(vertex.color));
+    for (CloudVertex& vertex : grid) vertex.color *= 0.15f * brightness / (1 + 0.6f * glm::length(vertex.color));
     mesh_.reset(new Mesh({{3}, {2}, {3}}));
     mesh_->SetVertices(grid);
     mesh_->SetIndices(SkyTriangles());

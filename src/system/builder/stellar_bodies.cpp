@@ -104,7 +104,7 @@ void FloatingSpawnerSystem::DressStar(const SystemComponent& sc, Object& point) 
     const Color color = IsWhiteDwarf(sc) ? Color::Rgb(0xcfefff) : CommonGlobals::GetColor(sc.BASE1);
     billboard.color = color;
     // The eye adapts to a star's colour, so its planets show only a trace of it.
-    light.color = Lerp(Colors::White, color, 0.2f);
+    light.color = Lerp(Colors::White, color, 0.12f);
     if (IsWhiteDwarf(sc)) {
         billboard.sprite = WhiteDwarfSprite;
     } else if (IsEnvelopedStar(sc)) {

@@ -14,7 +14,8 @@ void GasGiant::Draw(const SpaceView& view) {
     const Pass pass = Begin(view, "giant.frag", Blend::Over);
     pass.Bind("uMap", 1, picture);
     shadow.Apply(pass.shader, 2);
-    pass.shader.Set("uColor", Rgb(color) * brightness);
+    pass.shader.Set("uColor", Rgb(color));
+    pass.shader.Set("uBrightness", brightness);
     pass.shader.Set("uAmbient", Rgb(ambientColor));
     pass.shader.Set("uFlow", Vec2(flowStrength, flowPhase_));
     pass.DrawShell(0, 1);

@@ -68,14 +68,14 @@ std::vector<RibbonRenderer::Path> Prominence::Paths() const {
     std::vector<Path> loops;
     for (int i = 0; i < loopCount; ++i) {
         const Quat site = random.Rotation();
-        const float size = random.Range(0.3f, 0.62f);
-        const float span = size * random.Range(0.2f, 0.38f);
+        const float size = random.Range(0.25f, 0.55f);
+        const float span = size * random.Range(0.3f, 0.5f);
         const float lean = random.Range(-0.4f, 0.4f);
         loops.push_back([=](float along) {
             const float arch = std::sin(along * HalfTurn), side = -std::cos(along * HalfTurn);
             return Knot{site * glm::normalize(Vec3(side * span, 1, 0)),
                         site * Vec3((side * 0.45f + lean) * arch, arch, lean * arch * side) * size,
-                        size * (0.07f + 0.09f * arch)};
+                        size * (0.14f + 0.1f * arch)};
         });
     }
     return loops;
@@ -83,12 +83,13 @@ std::vector<RibbonRenderer::Path> Prominence::Paths() const {
 
 RibbonRenderer::Style Prominence::CurrentStyle() const {
     // Thin gas shows the colour deeper than the surface does.
-    const Color deep = color * color * color;
+    const Color warmed{color.r, color.g * (1 - 0.5f * std::max(color.g - color.b, 0.0f)), color.b};
+    const Color deep = warmed * warmed * warmed;
     return {
-        {{{0, deep.WithAlpha(0)}, {0.15f, deep}, {0.5f, deep.WithAlpha(0.7f)}, {0.85f, deep}, {1, deep.WithAlpha(0)}}},
+        {{{0, deep.WithAlpha(0)}, {0.15f, deep}, {0.5f, deep.WithAlpha(0.5f)}, {0.85f, deep}, {1, deep.WithAlpha(0)}}},
         radiusMax - 1,
         false,
-        {0.35f, 0.16f, 0.03f, 0.9f}};
+        {0.4f, 0.2f, 0.03f, 1}};
 }
 
 std::vector<RibbonRenderer::Path> Aurora::Paths() const {

@@ -12,8 +12,9 @@ constexpr float ThinnestPhase = 72;
 constexpr Color Starlight{0.8f, 0.82f, 0.9f};
 
 Vec3 Flatter(Vec3 toLight) {
-    // The small push decides the side for a light that is straight ahead or behind.
-    const Vec2 bearing = glm::normalize(Vec2(toLight) + Vec2(-0.02f, 0.012f));
+    // It comes from the left or the right and rather from above, which throws a ring's shadow across its planet.
+    const float side = std::copysign(std::abs(toLight.x) + 0.4f, toLight.x - 0.02f);
+    const Vec2 bearing = glm::normalize(Vec2(side, toLight.y * 0.5f + 0.3f));
     const float phase = Radians(Lerp(FullestPhase, ThinnestPhase, 0.5f + 0.5f * toLight.z));
     return {bearing * std::sin(phase), -std::cos(phase)};
 }

@@ -17,7 +17,7 @@ struct Lighting {
     Color color;
 };
 
-// The light keeps its bearing on screen, but is drawn round to the side, so that a body is never seen as a black disk
+// The light keeps its side of the screen, but is drawn round to the side, so that a body is never seen as a black disk
 // against its star or as a flat one without a terminator.
 Lighting LightingAt(const FloatingPosition& position, const SpaceView& view);
 

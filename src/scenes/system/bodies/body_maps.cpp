@@ -96,9 +96,9 @@ const MapRows Giants = {
 };
 
 // Shapes of vapour: frequency, threshold, softness, storms.
-const MapRows Sunspots = {{"Sunspots 1", 101, {3.5f, 0.72f, 0.08f, 0}}, {"Sunspots 2", 102, {2.6f, 0.7f, 0.1f, 0}}};
-const MapRows InverseSunspots = {{"Inverse 1", 111, {2.8f, 0.71f, 0.14f, 0}},
-                                 {"Inverse Sun", 112, {4.2f, 0.76f, 0.08f, 0}}};
+const MapRows Sunspots = {{"Sunspots 1", 101, {3.5f, 0.69f, 0.14f, 0}}, {"Sunspots 2", 102, {2.6f, 0.67f, 0.16f, 0}}};
+const MapRows InverseSunspots = {{"Inverse 1", 111, {2.8f, 0.7f, 0.18f, 0}},
+                                 {"Inverse Sun", 112, {4.2f, 0.75f, 0.12f, 0}}};
 
 // The Solar System's solid bodies that have been photographed, and how rough and how bright they are drawn.
 struct SolarGround {
@@ -141,7 +141,7 @@ Bitmap PaintNarrowRing() {
     for (int x = 0; x < strip.width; ++x) {
         const float t = (x + 0.5f) / strip.width;
         const auto ringlet = [t](float at, float width) { return std::exp(-(t - at) * (t - at) / (width * width)); };
-        strip.Set(x, 0, Colors::White.WithAlpha(0.1f + 0.2f * ringlet(0.25f, 0.12f) + 0.5f * ringlet(0.75f, 0.13f)));
+        strip.Set(x, 0, Colors::White.WithAlpha(0.06f + 0.16f * ringlet(0.25f, 0.12f) + 0.4f * ringlet(0.75f, 0.13f)));
     }
     return strip;
 }
@@ -191,9 +191,9 @@ BodyMaps MakeBodyMaps() {
         .giants = Painted(Painter::Bands, Giants),
         .sunspots = Painted(Painter::Vapour, Sunspots),
         .inverseSunspots = Painted(Painter::Vapour, InverseSunspots),
-        .variableSunspots = Painted(Painter::Vapour, MapRow{"Variable", 121, {1.5f, 0.61f, 0.3f, 0}}),
+        .variableSunspots = Painted(Painter::Vapour, MapRow{"Variable", 121, {1.7f, 0.56f, 0.3f, 0}}),
         .lightClouds = Painted(Painter::Vapour, MapRow{"Light clouds", 131, {3, 0.55f, 0.26f, 3}}),
-        .denseClouds = Painted(Painter::Vapour, MapRow{"Dense clouds", 132, {2.6f, 0.48f, 0.26f, 4}}),
+        .denseClouds = Painted(Painter::Vapour, MapRow{"Dense clouds", 132, {3.2f, 0.46f, 0.3f, 3}}),
         .wideRing = std::make_shared<SurfaceMap>("Saturn ring", [] { return LoadPlanetPicture("saturn_rings.png"); }),
         .narrowRing = std::make_shared<SurfaceMap>("Uranus ring", PaintNarrowRing),
     };

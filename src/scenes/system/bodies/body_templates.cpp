@@ -59,7 +59,7 @@ StarSurface& AddNeutronStar(Object& parent, float radius, Color color, Color hal
     corona.height = 1.5f / radius - 1;
     corona.depth = {color, color, halo};
     auto& surface = body.Add<StarSurface>();
-    surface.material = StarMaterial(color * 2.2f, color);
+    surface.material = StarMaterial(color * 1.1f, color);
     return surface;
 }
 
@@ -88,7 +88,7 @@ Prominence& AddProminence(Object& surface, float radiusMax, int loopCount) {
     auto& loops = surface.AddChild("Prominence").Add<Prominence>();
     loops.radiusMax = radiusMax;
     loops.loopCount = loopCount;
-    loops.brightness = 1.5f;
+    loops.brightness = 1.7f;
     loops.seed = DrawSeed();
     return loops;
 }
@@ -186,7 +186,9 @@ Object& AddPlanet(Object& parent, const BodyMaps& maps) {
 
 Object& AddJovian(Object& parent, const BodyMaps& maps) {
     Object& body = parent.AddChild("Gas giant");
-    body.Add<GasGiant>().mainTexture = FindTextureMap("Jovian 4", maps.giants);
+    auto& giant = body.Add<GasGiant>();
+    giant.mainTexture = FindTextureMap("Jovian 4", maps.giants);
+    giant.brightness = 1.1f;
     AddAurora(body);
     return body;
 }
@@ -209,6 +211,8 @@ Object& AddJovianWithTail(Object& parent, const BodyMaps& maps) {
     tail.endHalfWidth = 2.6f;
     tail.brightness = 1.6f;
     tail.colors = Fading(0x9cd0ff, 0x4c84ff);
+    tail.colors.keys.front().time = 0.12f;
+    tail.colors.keys.insert(tail.colors.keys.begin(), {0, Color::Rgb(0x9cd0ff, 0)});
     return body;
 }
 
@@ -222,7 +226,7 @@ Object& AddRing(Object& parent, const BodyMaps& maps) {
 Object& AddAurora(Object& parent) {
     auto& aurora = parent.AddChild("Aurora").Add<Aurora>();
     aurora.colors = {{{0, Color::Rgb(0x50b4ff)}, {1, Color::Rgb(0xa060ff)}}};
-    aurora.brightness = 0.4f;
+    aurora.brightness = 0.26f;
     aurora.seed = DrawSeed();
     return aurora.Owner();
 }
