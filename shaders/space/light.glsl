@@ -12,10 +12,12 @@ float Saturate(float x) {
     return clamp(x, 0.0, 1.0);
 }
 
-// A star's colour as its gas shows it: catalogue colours are pale, and a darkened pale yellow would look olive.
+// A star's colour as its gas shows it: catalogue colours are pale, and once darkened, yellow would look olive
+// and blue indigo.
 vec3 GasHue(vec3 color) {
     vec3 hue = max(color / max(max(color.r, color.g), max(color.b, 1e-3)), 0.02);
     float paleness = min(min(hue.r, hue.g), hue.b);
-    hue.g *= 1.0 - 0.42 * max(hue.g - hue.b, 0.0) * hue.r;
-    return pow(hue, vec3(0.75 + paleness * 1.1));
+    hue.g *= 1.0 - 0.3 * max(hue.g - hue.b, 0.0) * hue.r;
+    hue.g += 0.3 * max(hue.b - hue.g, 0.0) * step(hue.r, hue.g);
+    return pow(hue, vec3(0.5 + paleness * 2.1));
 }

@@ -1,7 +1,6 @@
+// With COLORED the land's colours from the palette, without it its height and slopes.
 // uShape: frequency of the land masses, share of ridges, of craters, of cracks.
 #include "space/map.glsl"
-
-uniform float uColored;  // 1: colours from the palette. 0: height and slopes.
 
 // At most one crater to a cell. x is the height, yzw its gradient.
 vec4 Craters(vec3 p, inout float ejecta) {
@@ -49,10 +48,12 @@ void main() {
         turn = OctaveTurn * turn;
     }
 
+#ifdef COLORED
     float soil = Fbm(p * 1.4 + 31.0, 6, 0.62);
     vec3 color = Palette(0.5 + (height - 0.5) * 1.9 + soil * 0.42 + ejecta * uShape.z * 0.22);
-    color = mix(color, uPalette[0].rgb, cracks * uShape.w);
+    fragColor = vec4(mix(color, uPalette[0].rgb, cracks * uShape.w), 1.0);
+#else
     vec3 east = normalize(vec3(-n.z, 0.0, n.x)), south = cross(n, east);
-    vec3 relief = vec3(height, dot(slope, east) * 0.5 + 0.5, dot(slope, south) * 0.5 + 0.5);
-    fragColor = vec4(mix(relief, color, uColored), 1.0);
+    fragColor = vec4(height, dot(slope, east) * 0.5 + 0.5, dot(slope, south) * 0.5 + 0.5, 1.0);
+#endif
 }

@@ -7,6 +7,7 @@ uniform vec2 uHalfScreen;  // Pixels.
 uniform vec3 uWidth;       // Pixels at a depth of 1; the least and the most pixels.
 uniform float uBodyTurn;   // Where the body is, in turns.
 uniform float uDirection;
+uniform float uOpacity;
 
 out vec3 vAcross;  // Pixels from the middle and half width, both times w; w.
 out vec4 vColor;
@@ -23,6 +24,6 @@ void main() {
     p.xy += vec2(-along.y, along.x) * offset / uHalfScreen * p.w;
     vAcross = vec3(offset, halfWidth, 1.0) * p.w;
     vColor = GradientAt(behind);
-    vColor.a *= 1.0 + 1.7 * pow(1.0 - behind, 4.0);
+    vColor.a *= uOpacity * (1.1 + 1.8 * pow(1.0 - behind, 4.0));
     gl_Position = p;
 }

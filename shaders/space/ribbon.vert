@@ -21,6 +21,6 @@ void main() {
     vShape = aShape.xyw;
     vColor = GradientAt(mix(aShape.x, aShape.y * 0.5 + 0.5, uCurtain));
     // Seen end on, a ribbon would fan out.
-    vColor.a *= max(smoothstep(0.15, 0.7, length(across)), uCurtain);
+    vColor.a *= max(smoothstep(0.25, 0.85, length(across)), uCurtain);
     gl_Position = uClip * vec4(vPoint, 1.0);
 }

@@ -21,12 +21,13 @@ void main() {
     float spots = Saturate(marks.r * sqrt(abs(uSpotStrength)) * (0.85 - cells * 0.2));
     vec3 base = uSpotStrength < 0.0 ? max(uColor, uSpotColor * (0.8 - 0.12 * uSpotStrength)) : mix(uColor, uSpotColor, spots * 0.5);
     float peak = max(max(base.r, base.g), base.b);
+    peak = mix(peak, 1.0, smoothstep(0.72, 0.85, peak) * 0.8);
     float heat = (0.5 + 0.53 * facing) * (1.0 + boil * (0.1 + 0.26 * uBoil.x)) * (0.92 + 0.14 * uBoil.z);
     heat = max(heat * (1.0 + marks.g * 0.22) * (1.0 - 0.68 * spots), 0.0);
     // Cooler gas shows the star's colour deeper, hotter gas burns towards white.
     vec3 hue = pow(GasHue(base), vec3(mix(3.6, 1.9, Saturate(heat))));
     // On the way to white, red passes through yellow and blue through cyan.
-    vec3 burn = vec3(hue.r, 0.6, hue.b) * 0.8 * pow(heat, 5.0) * peak * peak * peak;
+    vec3 burn = vec3(max(hue.r, hue.b), 0.6 + 0.8 * hue.b, hue.b) * 0.8 * pow(heat, 5.0) * peak * peak * peak;
     vec3 light = (hue * 4.2 + burn) * heat * heat * peak * peak;
     light += GasHue(uRimColor) * length(uRimColor) * pow(1.0 - facing, 4.0) * 0.5;
     fragColor = vec4(RollOff(light), 1.0) * Coverage(s, 1.0);

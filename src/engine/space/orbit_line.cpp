@@ -29,6 +29,8 @@ void OrbitLine::Draw(const SpaceView& view) {
     if (orbit->degreesPerSecond != 0) direction_ = orbit->degreesPerSecond < 0 ? -1 : 1;
     shader.Set("uDirection", direction_);
     shader.Set("uSegments", segments);
+    // Orbits far outside the view are only lines across the sky, and step back.
+    shader.Set("uOpacity", Lerp(0.3f, 1.0f, glm::length(placement.eye) * 1.2f));
     SetGradient(shader, colors);
     DrawStrip(2 * segments + 2);
 }

@@ -39,4 +39,10 @@ private:
     Ref<Object> part_;
 };
 
+// Fades a planet's billboard out while its whole orbit is lost in the glare of its star.
+class FadeInGlare : public Component {
+protected:
+    void OnLateFrame() override;
+};
+
 }  // namespace Zentara::SectorScene::S3

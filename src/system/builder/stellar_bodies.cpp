@@ -17,6 +17,8 @@ namespace Zentara::SectorScene::S3 {
 namespace {
 
 constexpr float StarLabelImportance = 3;
+// A star's sprite is mostly faint halo, so it is drawn this much wider than a planet's.
+constexpr float GlareWidth = 1.3f;
 
 void SetPulsation(const std::string& pulse, StarPulseAnimation& animation) {
     const bool slow = pulse == "Erruption" || pulse == "Bright" || pulse == "Diameter" || pulse == "Erratic";
@@ -70,6 +72,7 @@ void FloatingSpawnerSystem::DressStellarObject(const SystemComponent& sc, Object
     scaler.multiplier = 0.3;
     auto& billboard = point.Child(OrbitPointPart::Billboard).Get<Billboard>();
     billboard.sprite = globals.DefaultStarSprite;
+    billboard.size = GlareWidth;
     const auto remnant = [&](const Sprite& sprite, const Template& recipe, const char* icon) -> Object& {
         billboard.sprite = sprite;
         billboard.color = Colors::White;

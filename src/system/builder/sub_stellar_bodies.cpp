@@ -84,6 +84,7 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     auto& line = point.Child(OrbitPointPart::OrbitLine).Get<OrbitLine>();
     while (auto* listener = point.Find<ShowAfterVisit>()) listener->Remove();
     point.Child(OrbitPointPart::Light).DestroyNow();
+    billboard.Owner().Add<FadeInGlare>();
     Scene3Globals::Billboards.emplace_back(billboard.Owner());
     Scene3Globals::OrbitTrails.emplace_back(line.Owner());
     SetScaler(point.Get<FloatingScaler>(),

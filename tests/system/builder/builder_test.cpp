@@ -5,6 +5,7 @@
 #include "engine/space/bodies/space_light.h"
 #include "engine/space/floating_scaler.h"
 #include "engine/store/saves.h"
+#include "support/catalogue_systems.h"
 #include "support/system_rig.h"
 #include "support/world_test.h"
 #include "system/builder/planet_looks.h"
@@ -24,18 +25,22 @@ protected:
         return NewRecord(SystemComponent{.NAME = name, .TYPE = "Planet", .SMAXIS_AU = au, .PERIOD_DAYS = days});
     }
     void BuildAlone(const SystemComponent& body) {
-        rig.builder.CreateSystem(SystemOf("Single Star", {IsSubStellar(body) ? StarWith("Host", {NewRecord(body)}) : NewRecord(body)}));
+        rig.builder.CreateSystem(
+            SystemOf("Single Star", {IsSubStellar(body) ? StarWith("Host", {NewRecord(body)}) : NewRecord(body)}));
     }
     Object& Point(const char* name) { return *Ref(rig.builder.Owner().Find(name)); }
     static Object& LastCloseUp() { return *Scene3Globals::Visuals.back(); }
-    static std::string LastSprite() { return Scene3Globals::FloatingTargets.back()->Owner().FindInChildren<Billboard>()->sprite.Name(); }
+    static std::string LastSprite() {
+        return Scene3Globals::FloatingTargets.back()->Owner().FindInChildren<Billboard>()->sprite.Name();
+    }
     static std::vector<std::string> TargetNames() {
         std::vector<std::string> names;
         for (const FloatingTarget* target : FloatingTarget::Instances()) names.push_back(target->Owner().name);
         return names;
     }
     static void ExpectFinitePositions() {
-        for (const auto& target : Scene3Globals::FloatingTargets) EXPECT_TRUE(target->Position().IsFinite()) << target->warpName;
+        for (const auto& target : Scene3Globals::FloatingTargets)
+            EXPECT_TRUE(target->Position().IsFinite()) << target->warpName;
     }
 
     SystemRig rig = AddSystemRig(world.Root());
@@ -74,11 +79,28 @@ TEST_F(Builder, BuildsATreeOfPairsAndReplacesItWithTheNextSystem) {
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(Builder, BuildsEveryMultipleOrPlanetarySystemOfTheCatalogue) {
+    const CatalogueSystems catalogue;
+    const std::vector<std::string> names = catalogue.NamesWithSeveralBodies();
+    ASSERT_GT(names.size(), 3000u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_THROW(rig.builder.CreateSystem(catalogue.Get(name)));
+        Step(2);
+        ASSERT_GE(Scene3Globals::FloatingTargets.size(), 2u);
+        ASSERT_TRUE(rig.zoom.distance > 0 && std::isfinite(rig.zoom.distance));
+        ExpectFinitePositions();
+    }
+    RecordProperty("systems", static_cast<int>(names.size()));
+}
+
 TEST_F(Builder, SurvivesRepeatedNamesAndFiguresThatMakeNoSense) {
-    const auto belt = NewRecord(SystemComponent{.NAME = "Sun", .TYPE = "Debris disk", .SMAXISMIN_AU = 9e7f, .SMAXISMAX_AU = 10});
+    const auto belt =
+        NewRecord(SystemComponent{.NAME = "Sun", .TYPE = "Debris disk", .SMAXISMIN_AU = 9e7f, .SMAXISMAX_AU = 10});
     const auto comet = PlanetAt("Comet", 1, 0);
     comet->ECCENTRICITY = 1.2f;
-    const auto system = SystemOf("Binary", {StarWith("Sun", {comet, belt}), StarWith("B", {StarWith("Lone companion")})});
+    const auto system =
+        SystemOf("Binary", {StarWith("Sun", {comet, belt}), StarWith("B", {StarWith("Lone companion")})});
     for (const auto& star : system->COMPONENT) star->MASS_SOL = star->PERIOD_DAYS = 0;
     rig.builder.CreateSystem(system);
     RunFor(0.5f);
@@ -93,7 +115,8 @@ TEST_F(Builder, PlanetsMoveTheirOwnWayRoundAndStopWithTheirMotion) {
     const auto backwards = PlanetAt("Backwards", 1);
     backwards->ORBIT_RETROGRADE = true;
     rig.builder.CreateSystem(SystemOf("Single Star", {StarWith("Host", {PlanetAt("Forwards", 1), backwards})}));
-    const FloatingOrbit &first = Point("Forwards").Get<FloatingOrbit>(), &second = Point("Backwards").Get<FloatingOrbit>();
+    const FloatingOrbit &first = Point("Forwards").Get<FloatingOrbit>(),
+                        &second = Point("Backwards").Get<FloatingOrbit>();
     const double firstStart = first.angle, secondStart = second.angle;
     Scene3Globals::Instance().timeSlider->SetValue(40);
     Scene3Globals::Instance().RVScriptsSpeed();
@@ -153,12 +176,19 @@ TEST_F(Builder, GivesEachKindOfPlanetItsSpriteAndEveryMapItAsksFor) {
     for (int draw = 0; draw < 20; ++draw) {
         for (const auto& kind : cases) {
             SCOPED_TRACE(kind.sprite);
-            BuildAlone({.NAME = kind.name, .TYPE = "Planet", .PLANETTYPE = kind.type, .PLANETSUBTYPE = kind.subtype,
-                        .EST_TEMPERATURE = kind.kelvin, .DENSITY = kind.density, .SMAXIS_AU = 1, .RETROGRADE = true});
+            BuildAlone({.NAME = kind.name,
+                        .TYPE = "Planet",
+                        .PLANETTYPE = kind.type,
+                        .PLANETSUBTYPE = kind.subtype,
+                        .EST_TEMPERATURE = kind.kelvin,
+                        .DENSITY = kind.density,
+                        .SMAXIS_AU = 1,
+                        .RETROGRADE = true});
             ASSERT_EQ(LastSprite(), kind.sprite);
             ASSERT_EQ(LastCloseUp().Find<Planet>() == nullptr, kind.banded);
             ASSERT_TRUE(kind.banded ? LastCloseUp().FindInChildren<GasGiant>()->mainTexture
-                                    : LastCloseUp().Get<Planet>().material->GetTexture(kind.type[0] ? "_HeightMap" : "_MainTex"));
+                                    : LastCloseUp().Get<Planet>().material->GetTexture(kind.type[0] ? "_HeightMap"
+                                                                                                    : "_MainTex"));
             Step();
         }
     }

@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-constexpr int StepsPerPath = 32;
+constexpr int StepsPerPath = 44;
 constexpr auto HalfTurn = static_cast<float>(Pi);
 
 struct RibbonVertex {
@@ -75,7 +75,7 @@ std::vector<RibbonRenderer::Path> Prominence::Paths() const {
             const float arch = std::sin(along * HalfTurn), side = -std::cos(along * HalfTurn);
             return Knot{site * glm::normalize(Vec3(side * span, 1, 0)),
                         site * Vec3((side * 0.45f + lean) * arch, arch, lean * arch * side) * size,
-                        size * (0.14f + 0.1f * arch)};
+                        size * (0.14f + 0.06f * arch)};
         });
     }
     return loops;
@@ -89,7 +89,7 @@ RibbonRenderer::Style Prominence::CurrentStyle() const {
         {{{0, deep.WithAlpha(0)}, {0.15f, deep}, {0.5f, deep.WithAlpha(0.5f)}, {0.85f, deep}, {1, deep.WithAlpha(0)}}},
         radiusMax - 1,
         false,
-        {0.4f, 0.2f, 0.03f, 1}};
+        {0.28f, 0.15f, 0.03f, 1}};
 }
 
 std::vector<RibbonRenderer::Path> Aurora::Paths() const {
@@ -136,7 +136,9 @@ RibbonRenderer::Style FieldLines::CurrentStyle() const {
 
 void GasStream::Draw(const SpaceView& view) {
     if (fleesLight) {
-        const Vec3 away = view.rotation * -LightingAt(PositionInSpace(Owner()), view).direction;
+        // Kept across the picture and slanted, where an upright screen has room for it.
+        const Vec3 light = LightingAt(PositionInSpace(Owner()), view).direction;
+        const Vec3 away = view.rotation * -Vec3(light.x, light.y + 0.35f, light.z * 0.3f);
         Owner().SetRotation(LookRotation(away) * Euler(90, 0, 0));
     }
     RibbonRenderer::Draw(view);

@@ -12,9 +12,9 @@ constexpr float ThinnestPhase = 72;
 constexpr Color Starlight{0.8f, 0.82f, 0.9f};
 
 Vec3 Flatter(Vec3 toLight) {
-    // It comes from the left or the right and rather from above, which throws a ring's shadow across its planet.
+    // It comes low from the left or the right, which throws the longest shadows on and from a ring.
     const float side = std::copysign(std::abs(toLight.x) + 0.4f, toLight.x - 0.02f);
-    const Vec2 bearing = glm::normalize(Vec2(side, toLight.y * 0.5f + 0.3f));
+    const Vec2 bearing = glm::normalize(Vec2(side, toLight.y * 0.25f + 0.12f));
     const float phase = Radians(Lerp(FullestPhase, ThinnestPhase, 0.5f + 0.5f * toLight.z));
     return {bearing * std::sin(phase), -std::cos(phase)};
 }

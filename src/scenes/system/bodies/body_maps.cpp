@@ -193,7 +193,7 @@ BodyMaps MakeBodyMaps() {
         .inverseSunspots = Painted(Painter::Vapour, InverseSunspots),
         .variableSunspots = Painted(Painter::Vapour, MapRow{"Variable", 121, {1.7f, 0.56f, 0.3f, 0}}),
         .lightClouds = Painted(Painter::Vapour, MapRow{"Light clouds", 131, {3, 0.55f, 0.26f, 3}}),
-        .denseClouds = Painted(Painter::Vapour, MapRow{"Dense clouds", 132, {3.2f, 0.46f, 0.3f, 3}}),
+        .denseClouds = Painted(Painter::Vapour, MapRow{"Dense clouds", 132, {3.2f, 0.43f, 0.32f, 3}}),
         .wideRing = std::make_shared<SurfaceMap>("Saturn ring", [] { return LoadPlanetPicture("saturn_rings.png"); }),
         .narrowRing = std::make_shared<SurfaceMap>("Uranus ring", PaintNarrowRing),
     };

@@ -177,7 +177,7 @@ Vec4 BlackHole(Vec2 point) {
 // before "UnknownStar".
 std::vector<std::pair<const char*, Shade>> Shades() {
     return {
-        {"Billboard4", Star(0.15f, 1.25f, 0.55f)},
+        {"Billboard4", Star(0.13f, 1.3f, 0.55f)},
         {"Billboard1", Star(0.085f, 0.7f, 1.1f)},
         {"icon_mercury", Planet(Photograph("mercury.jpg", 1.7f))},
         {"icon_venus", Planet(Photograph("venus.jpg", 1))},

@@ -209,7 +209,7 @@ Object& AddJovianWithTail(Object& parent, const BodyMaps& maps) {
     tail.length = 5;
     tail.startHalfWidth = 1.7f;
     tail.endHalfWidth = 2.6f;
-    tail.brightness = 1.6f;
+    tail.brightness = 2;
     tail.colors = Fading(0x9cd0ff, 0x4c84ff);
     tail.colors.keys.front().time = 0.12f;
     tail.colors.keys.insert(tail.colors.keys.begin(), {0, Color::Rgb(0x9cd0ff, 0)});
@@ -226,7 +226,7 @@ Object& AddRing(Object& parent, const BodyMaps& maps) {
 Object& AddAurora(Object& parent) {
     auto& aurora = parent.AddChild("Aurora").Add<Aurora>();
     aurora.colors = {{{0, Color::Rgb(0x50b4ff)}, {1, Color::Rgb(0xa060ff)}}};
-    aurora.brightness = 0.26f;
+    aurora.brightness = 0.32f;
     aurora.seed = DrawSeed();
     return aurora.Owner();
 }

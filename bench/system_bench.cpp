@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/app/application.h"
+#include "support/catalogue_systems.h"
+#include "support/system_rig.h"
+
+// Building and drawing catalogue systems at 540 x 960, with their labels but without the rest of the interface.
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+struct SystemApp {
+    Application app{{.offscreen = true}, {}};
+    SystemRig rig = AddSystemRig(World::Get().Root());
+    CatalogueSystems catalogue;
+
+    // The app, too, has shown the Solar System before any other.
+    SystemApp() {
+        rig.builder.CreateSystem(catalogue.Get("The Solar System"));
+        Frame();
+    }
+    // Gives the milliseconds that it took.
+    double Frame() {
+        const auto start = WallClock::now();
+        app.Step(1 / 60.0f);
+        app.Draw();
+        return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+    }
+};
+
+void RecordToFirstFrame(benchmark::State& state, const char* name) {
+    SystemApp system;
+    const auto record = system.catalogue.Get(name);
+    for (auto _ : state) {
+        system.rig.builder.CreateSystem(record);
+        system.Frame();
+    }
+}
+
+// The quickest visit there is: three seconds after the build, to each body in turn.
+void WorstFrameOfAVisit(benchmark::State& state, const char* name) {
+    for (auto _ : state) {
+        SystemApp system;
+        system.rig.builder.CreateSystem(system.catalogue.Get(name));
+        std::vector<double> frames(180);
+        for (double& frame : frames) frame = system.Frame();
+        std::sort(frames.begin(), frames.end());
+        double worstVisit = 0;
+        for (const Ref<Object>& closeUp : Scene3Globals::Visuals) {
+            closeUp->SetActive(true);
+            worstVisit = std::max(worstVisit, system.Frame());
+            closeUp->SetActive(false);
+        }
+        state.counters["overview_median_ms"] = frames[frames.size() / 2];
+        state.counters["overview_p99_ms"] = frames[frames.size() * 99 / 100];
+        state.counters["worst_visit_ms"] = worstVisit;
+    }
+}
+
+BENCHMARK_CAPTURE(RecordToFirstFrame, Sun, "The Solar System")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RecordToFirstFrame, Castor, "Castor")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorstFrameOfAVisit, Sun, "The Solar System")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorstFrameOfAVisit, Trappist, "TRAPPIST-1")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Zentara::SectorScene::S3
