@@ -90,7 +90,8 @@ void TimeEach(benchmark::State& state, const std::function<void(std::size_t)>& a
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         ask(milliseconds.size());
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
@@ -112,14 +113,17 @@ void Sector(benchmark::State& state) {
     const auto systems = connection.SampleSystems();
     TimeEach(state, [&](std::size_t i) {
         const Json& system = systems[i % systems.size()];
-        connection.Get(fmt::format("/SystemsInSector2/{}/{}/{}/", system["SECX"].AsInt(), system["SECY"].AsInt(), system["SECZ"].AsInt()));
+        connection.Get(fmt::format("/SystemsInSector2/{}/{}/{}/", system["SECX"].AsInt(), system["SECY"].AsInt(),
+                                   system["SECZ"].AsInt()));
     });
 }
 
 void Record(benchmark::State& state) {
     Connection connection;
     const auto systems = connection.SampleSystems();
-    TimeEach(state, [&](std::size_t i) { connection.Get("/ObjectInfo2/" + systems[i % systems.size()]["SystemName"].AsText()); });
+    TimeEach(state, [&](std::size_t i) {
+        connection.Get("/ObjectInfo2/" + systems[i % systems.size()]["SystemName"].AsText());
+    });
 }
 
 // Wide searches, narrow ones, and the hardest: wide filters that have little or nothing in common.
@@ -137,6 +141,7 @@ constexpr const char* Searches[] = {
     "spTypes[0]=K&spTypes[1]=G&extConst=Orion&systemType[0]=Binary system",
     "spTypes[0]=K&componentType[0]=Pulsar",
     "spTypes[0]=K&systemType[0]=Single Star&tempMin=7300",
+    "spTypes[0]=O&spTypes[1]=B&extConst=Sextans&systemType[0]=Triple system",
     "planetType[0]=Terrestrial&terrestrialType[0]=Earthlike&zoneClass[0]=Warm",
     "massMin=0.5&massMax=2&radiusMin=10&distanceMin=100",
     "tempMin=4601&tempMax=4602",

@@ -23,11 +23,16 @@ constexpr const char* Nothing = "0nothing";
 
 // The list fields, of whose values a hit has at least one.
 constexpr std::pair<const char*, Facet> ListFilters[] = {
-    {"spTypes", Facet::SpectralType},         {"systemType", Facet::SystemType},
-    {"componentType", Facet::ComponentType},  {"planetClass", Facet::PlanetClass},
-    {"planetType", Facet::PlanetType},        {"giantType", Facet::GiantType},
-    {"terrestrialType", Facet::TerrestrialType}, {"zoneClass", Facet::Zone},
-    {"compositionClass", Facet::Composition}, {"atmosphereClass", Facet::Atmosphere},
+    {"spTypes", Facet::SpectralType},
+    {"systemType", Facet::SystemType},
+    {"componentType", Facet::ComponentType},
+    {"planetClass", Facet::PlanetClass},
+    {"planetType", Facet::PlanetType},
+    {"giantType", Facet::GiantType},
+    {"terrestrialType", Facet::TerrestrialType},
+    {"zoneClass", Facet::Zone},
+    {"compositionClass", Facet::Composition},
+    {"atmosphereClass", Facet::Atmosphere},
     {"habitableClass", Facet::Habitability},
 };
 
@@ -101,6 +106,14 @@ std::string Neighbours(const std::vector<std::string>& words) {
     return words.size() < 2 ? Phrase(words) : fmt::format("NEAR({}, {})", Join(words, " "), words.size() - 2);
 }
 
+// In whatever order words of letters stand together, the first is next to one of the others.
+std::string WithPairs(const std::vector<std::string>& words, const std::string& match) {
+    if (words.size() < 2 || std::any_of(words.begin(), words.end(), IsNumber)) return match;
+    std::vector<std::string> pairs;
+    for (std::size_t i = 1; i < words.size(); ++i) pairs.push_back(PairTag(words[0], words[i]));
+    return fmt::format("(({}) AND {})", Join(pairs, " OR "), match);
+}
+
 void RequireName(Conditions& conditions, Database& database, const std::string& name) {
     if (name.empty()) return;
     std::vector<std::string> words = SearchWords(name);
@@ -109,7 +122,7 @@ void RequireName(Conditions& conditions, Database& database, const std::string& 
     for (const auto& last : Completions(database, words.back())) {
         words.back() = last;
         // The app cuts long names, and their closing quote with them.
-        choices.push_back(name.starts_with('"') ? Phrase(words) : Neighbours(words));
+        choices.push_back(WithPairs(words, name.starts_with('"') ? Phrase(words) : Neighbours(words)));
     }
     conditions.RequireAny(choices);
 }
@@ -118,7 +131,7 @@ void RequireDesignation(Conditions& conditions, Form& form) {
     const std::string whole = TakeText(form, "catalog") + " " + TakeText(form, "designation");
     if (whole == " ") return;
     const auto words = SearchWords(whole);
-    conditions.RequireAny({words.empty() ? Nothing : Phrase(words)});
+    conditions.RequireAny({words.empty() ? Nothing : WithPairs(words, Phrase(words))});
 }
 
 void RequireBands(Conditions& conditions, const char* measure, Range range) {
@@ -130,7 +143,8 @@ void RequireBands(Conditions& conditions, const char* measure, Range range) {
 // The first and last body id of the systems within a range of distances.
 std::pair<std::int64_t, std::int64_t> BodyIds(Database& database, Range distancePc) {
     Statement first = database.Prepare("SELECT id FROM systems WHERE distance >= ? ORDER BY distance, id LIMIT 1");
-    Statement last = database.Prepare("SELECT id FROM systems WHERE distance <= ? ORDER BY distance DESC, id DESC LIMIT 1");
+    Statement last =
+        database.Prepare("SELECT id FROM systems WHERE distance <= ? ORDER BY distance DESC, id DESC LIMIT 1");
     if (!first.Bind(distancePc.least).Next() || !last.Bind(distancePc.most).Next()) return {0, -1};
     return {first.Integer(0) * BodiesPerSystem, (last.Integer(0) + 1) * BodiesPerSystem - 1};
 }
@@ -163,9 +177,10 @@ Statement Prepare(Database& database, Form& form) {
     }
     form.RefuseRest();
 
-    Statement rows = database.Prepare(fmt::format(
-        "SELECT search.rowid FROM search {} WHERE search MATCH ? AND search.rowid BETWEEN ? AND ? {} ORDER BY search.rowid",
-        ranges.empty() ? "" : "CROSS JOIN measures ON measures.id = search.rowid", exactTests));
+    Statement rows = database.Prepare(
+        fmt::format("SELECT search.rowid FROM search {} WHERE search MATCH ? AND search.rowid BETWEEN ? AND ? {} ORDER "
+                    "BY search.rowid",
+                    ranges.empty() ? "" : "CROSS JOIN measures ON measures.id = search.rowid", exactTests));
     rows.Bind(conditions.Expression(), ids.first, ids.second);
     for (const Range range : ranges) {
         rows.BindNext(range.least);

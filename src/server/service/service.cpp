@@ -23,6 +23,8 @@ using Json = nlohmann::json;
 constexpr int LargestPage = 1000;
 // A search with more hits than this leaves the counting to a request of its own.
 constexpr int CountedAtOnce = 2000;
+// In a larger catalogue even a few hits may lie too far apart to be counted in passing.
+constexpr std::int64_t SystemsCountedAtOnce = 250'000;
 
 // What an endpoint has to work with.
 struct Request {
@@ -96,8 +98,10 @@ std::string Structures(Request& request) {
 
 std::string Record(Request& request) {
     for (const char* condition : {"name = ?", "id = (SELECT system FROM component_names WHERE name = ?)"}) {
-        Statement system = request.database.Prepare(fmt::format("SELECT summary, components FROM systems WHERE {}", condition));
-        if (system.Bind(request.argument).Next()) return Array({WithMember(system.Text(0), "SystemComponents", system.Text(1))});
+        Statement system =
+            request.database.Prepare(fmt::format("SELECT summary, components FROM systems WHERE {}", condition));
+        if (system.Bind(request.argument).Next())
+            return Array({WithMember(system.Text(0), "SystemComponents", system.Text(1))});
     }
     throw Refusal(NotFound, fmt::format("There is no object named \"{}\"", request.argument));
 }
@@ -107,11 +111,18 @@ std::string Sector(Request& request) {
     const auto whole = [](const std::string& part) { return ParseInt(part).has_value(); };
     if (parts.size() != 4 || !parts[3].empty() || !std::all_of(parts.begin(), parts.begin() + 3, whole))
         throw Refusal(BadRequest, "A sector is three whole numbers, each followed by \"/\"");
-    Statement systems = request.database.Prepare("SELECT summary FROM systems WHERE x = ? AND y = ? AND z = ? ORDER BY id");
+    Statement systems =
+        request.database.Prepare("SELECT summary FROM systems WHERE x = ? AND y = ? AND z = ? ORDER BY id");
     std::vector<std::string> summaries;
     for (systems.Bind(*ParseInt(parts[0]), *ParseInt(parts[1]), *ParseInt(parts[2])); systems.Next();)
         summaries.emplace_back(systems.Text(0));
     return Array(summaries);
+}
+
+int CountLimit(Database& database) {
+    Statement systems = database.Prepare("SELECT max(id) FROM systems");
+    systems.Next();
+    return systems.Integer(0) <= SystemsCountedAtOnce ? CountedAtOnce : 0;
 }
 
 std::string SearchPage(Request& request) {
@@ -123,12 +134,14 @@ std::string SearchPage(Request& request) {
 
     Statement system = request.database.Prepare("SELECT summary, bodies FROM systems WHERE id = ?");
     std::vector<std::string> hits;
+    const int most = std::max(skip + limit, CountLimit(request.database));
     int count = 0;
     auto body = search.Next();
-    for (; body && count < std::max(skip + limit, CountedAtOnce); body = search.Next(), ++count) {
+    for (; body && count < most; body = search.Next(), ++count) {
         if (count < skip || count >= skip + limit) continue;
         system.Bind(*body / BodiesPerSystem).Next();
-        hits.push_back(WithMember(system.Text(0), "Name", Dump(Split(system.Text(1), "\n").at(*body % BodiesPerSystem))));
+        hits.push_back(
+            WithMember(system.Text(0), "Name", Dump(Split(system.Text(1), "\n").at(*body % BodiesPerSystem))));
     }
     return WithMember(Dump({{"query", query}, {"count", body ? Json("Pending") : Json(count)}}), "result", Array(hits));
 }
@@ -153,7 +166,8 @@ std::string Translation(Request& request) {
 }
 
 std::string Languages(Request& request) {
-    constexpr std::pair<const char*, const char*> Offered[] = {{"en", "English"}, {"es", "Spanish"}, {"de", "German"}, {"fr", "French"}};
+    constexpr std::pair<const char*, const char*> Offered[] = {
+        {"en", "English"}, {"es", "Spanish"}, {"de", "German"}, {"fr", "French"}};
     const std::string language = LanguageCode(request.argument);
     Json reply;
     for (const auto& [code, name] : Offered)
@@ -169,14 +183,10 @@ struct Endpoint {
 };
 
 constexpr Endpoint Endpoints[] = {
-    {"POST", "/DBStatsV2", Statistics},
-    {"POST", "/Nomenclators", Nomenclators},
-    {"POST", "/GalacticStructures", Structures},
-    {"POST", "/SearchObjects3", SearchPage},
-    {"POST", "/StringTranslation", Translation},
-    {"GET", "/ObjectInfo2/", Record},
-    {"GET", "/SystemsInSector2/", Sector},
-    {"GET", "/GoogleLanguages/", Languages},
+    {"POST", "/DBStatsV2", Statistics},          {"POST", "/Nomenclators", Nomenclators},
+    {"POST", "/GalacticStructures", Structures}, {"POST", "/SearchObjects3", SearchPage},
+    {"POST", "/StringTranslation", Translation}, {"GET", "/ObjectInfo2/", Record},
+    {"GET", "/SystemsInSector2/", Sector},       {"GET", "/GoogleLanguages/", Languages},
 };
 
 const Endpoint& FindEndpoint(std::string_view method, std::string_view path) {
@@ -194,10 +204,12 @@ Reply ErrorReply(int status, std::string_view reason) {
     return {status, Dump({{"error", reason}})};
 }
 
-Service::Service(std::filesystem::path catalogue, const std::filesystem::path& phraseFolder) : catalogue_(std::move(catalogue)) {
+Service::Service(std::filesystem::path catalogue, const std::filesystem::path& phraseFolder)
+    : catalogue_(std::move(catalogue)) {
     Database database(catalogue_, Database::Mode::ReadOnly);
     for (Statement row = database.Prepare("SELECT english, es, de, fr FROM phrases"); row.Next();)
-        phrases_.Add(std::string(row.Text(0)), {std::string(row.Text(1)), std::string(row.Text(2)), std::string(row.Text(3))});
+        phrases_.Add(std::string(row.Text(0)),
+                     {std::string(row.Text(1)), std::string(row.Text(2)), std::string(row.Text(3))});
     phrases_.ReadFolder(phraseFolder);
 }
 

@@ -51,7 +51,15 @@ std::vector<std::string> SearchWords(std::string_view name) {
 }
 
 bool CanBeCompleted(std::string_view word) {
-    return word.size() >= ShortestPrefix && SortOf(word.front()) == Sort::Letter;
+    return word.size() >= ShortestPrefix && !IsNumber(word);
+}
+
+bool IsNumber(std::string_view word) {
+    return SortOf(word.front()) == Sort::Digit;
+}
+
+std::string PairTag(std::string_view word, std::string_view other) {
+    return fmt::format("0{}0{}", std::min(word, other), std::max(word, other));
 }
 
 std::string Tag(Facet facet, std::string_view value) {

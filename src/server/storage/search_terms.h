@@ -39,6 +39,11 @@ std::vector<std::string> SearchWords(std::string_view name);
 // Whether a typed word is enough to stand for the longer ones that begin with it.
 bool CanBeCompleted(std::string_view word);
 
+bool IsNumber(std::string_view word);
+// Marks two words of letters that stand side by side, in either order. Such words can each be in millions of
+// entries without ever meeting, and the index would have to try them all.
+std::string PairTag(std::string_view word, std::string_view other);
+
 std::string Tag(Facet facet, std::string_view value);
 
 // Measures are tagged by narrow bands, so that the index finds the few bodies whose exact value is worth testing.

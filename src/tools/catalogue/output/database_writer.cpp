@@ -12,10 +12,14 @@ namespace {
 using namespace Storage;
 
 constexpr std::pair<Trait, Facet> TraitFacets[] = {
-    {Trait::MassClass, Facet::PlanetClass},   {Trait::PlanetType, Facet::PlanetType},
-    {Trait::GiantType, Facet::GiantType},     {Trait::TerrestrialType, Facet::TerrestrialType},
-    {Trait::Zone, Facet::Zone},               {Trait::Composition, Facet::Composition},
-    {Trait::Atmosphere, Facet::Atmosphere},   {Trait::Habitability, Facet::Habitability},
+    {Trait::MassClass, Facet::PlanetClass},
+    {Trait::PlanetType, Facet::PlanetType},
+    {Trait::GiantType, Facet::GiantType},
+    {Trait::TerrestrialType, Facet::TerrestrialType},
+    {Trait::Zone, Facet::Zone},
+    {Trait::Composition, Facet::Composition},
+    {Trait::Atmosphere, Facet::Atmosphere},
+    {Trait::Habitability, Facet::Habitability},
 };
 
 Database Create(const std::filesystem::path& path) {
@@ -56,12 +60,8 @@ std::optional<double> Scaled(std::optional<double> value, double divisor) {
 
 // In the order of Storage::Measures.
 std::array<std::optional<double>, Measures.size()> MeasuresOf(const Body& body) {
-    auto temperature = body.Get(Quantity::TemperatureK);
-    const auto coolest = body.Get(Quantity::TemperatureMinK);
-    const auto hottest = body.Get(Quantity::TemperatureMaxK);
-    if (!temperature && coolest && hottest) temperature = (*coolest + *hottest) / 2;
-    return {Scaled(body.RadiusEarth(), EarthRadiiPerSun), Scaled(body.MassEarth(), EarthMassesPerSun), temperature,
-            body.Get(Quantity::GravityEarth), body.Get(Quantity::DensityGcm3)};
+    return {Scaled(body.RadiusEarth(), EarthRadiiPerSun), Scaled(body.MassEarth(), EarthMassesPerSun),
+            body.Get(Quantity::TemperatureK), body.Get(Quantity::GravityEarth), body.Get(Quantity::DensityGcm3)};
 }
 
 }  // namespace
@@ -101,10 +101,12 @@ void DatabaseWriter::AddSystem(const StarSystem& system) {
                    SummaryJson(system), ComponentsJson(system, Reader::App, words_));
 }
 
-void DatabaseWriter::IndexBody(std::int64_t id, const Body& body, const std::vector<std::string>& names, std::string tags) {
+void DatabaseWriter::IndexBody(std::int64_t id, const Body& body, const std::vector<std::string>& names,
+                               std::string tags) {
     AddTag(tags, Tag(Facet::ComponentType, body.type));
     for (const auto& [trait, facet] : TraitFacets)
-        if (const auto found = body.traits.find(trait); found != body.traits.end()) AddTag(tags, Tag(facet, found->second));
+        if (const auto found = body.traits.find(trait); found != body.traits.end())
+            AddTag(tags, Tag(facet, found->second));
 
     const auto values = MeasuresOf(body);
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -113,8 +115,11 @@ void DatabaseWriter::IndexBody(std::int64_t id, const Body& body, const std::vec
         addMeasures_.Run(id, values[0], values[1], values[2], values[3], values[4]);
 
     for (const auto& name : names) {
+        const std::vector<std::string> words = SearchWords(name);
+        for (std::size_t i = 1; i < words.size(); ++i)
+            if (!IsNumber(words[i - 1]) && !IsNumber(words[i])) AddTag(tags, PairTag(words[i - 1], words[i]));
         AddTag(tags, NameBreak);
-        for (const auto& word : SearchWords(name)) {
+        for (const auto& word : words) {
             AddTag(tags, word);
             if (CanBeCompleted(word)) searchWords_.insert(word);
         }

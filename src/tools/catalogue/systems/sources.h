@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -28,7 +29,7 @@ private:
     std::optional<std::size_t> FindByPosition(const Body& host, bool pulsar) const;
     std::size_t IndexOf(const std::string& key) const;
 
-    std::vector<std::optional<Body>> bodies_;
+    std::deque<std::optional<Body>> bodies_;
     std::unordered_map<std::string, std::size_t> indexByKey_;
     // Stars and pulsars by declination, for finding a host among them.
     std::vector<std::pair<double, std::size_t>> byDeclination_;

@@ -130,10 +130,18 @@ std::vector<StarSystem> ReadSystems(const std::filesystem::path& data, const Voc
     std::vector<StarSystem> systems;
     systems.reserve(tops.size());
     for (auto& top : tops) systems.push_back(MakeSystem(std::move(top), words));
-    std::sort(systems.begin(), systems.end(), [](const StarSystem& a, const StarSystem& b) {
-        return a.distancePc != b.distancePc ? a.distancePc < b.distancePc : a.Name() < b.Name();
+    tops = std::vector<Body>();
+
+    // Systems are too large to be sorted by swapping them.
+    std::vector<StarSystem*> order;
+    for (auto& system : systems) order.push_back(&system);
+    std::sort(order.begin(), order.end(), [](const StarSystem* a, const StarSystem* b) {
+        return a->distancePc != b->distancePc ? a->distancePc < b->distancePc : a->Name() < b->Name();
     });
-    return systems;
+    std::vector<StarSystem> sorted;
+    sorted.reserve(order.size());
+    for (StarSystem* system : order) sorted.push_back(std::move(*system));
+    return sorted;
 }
 
 }  // namespace Zentara::Catalogue
