@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/shell/animations.h"
+#include "engine/base/log.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
@@ -16,7 +17,35 @@ Named FindByName(const std::vector<Named>& list, const std::string& name) {
     return found == list.end() ? nullptr : *found;
 }
 
+void Restart(Object& object) {
+    if (!object.IsActiveSelf()) return;
+    object.SetActive(false);
+    object.SetActive(true);
+}
+
+template <class T>
+void SetAllEnabled(const std::vector<Ref<T>>& components, bool enabled) {
+    for (const Ref<T>& component : components) {
+        if (component) component->SetEnabled(enabled);
+    }
+}
+
 }  // namespace
+
+void Scene3Globals::SetSector(SectorIndex sector) {
+    sectorX = sector.x;
+    sectorY = sector.y;
+    sectorZ = sector.z;
+}
+
+void Scene3Globals::calculateDirections() const {
+    ShowNeighbours(directions, Sector());
+}
+
+Sprite Scene3Globals::GetTex(const std::string& name) const {
+    const auto found = std::ranges::find(Constellations, name, &Sprite::Name);
+    return found == Constellations.end() ? Sprite{} : *found;
+}
 
 BodyMaterialRef Scene3Globals::GetMaterial(const std::string& matname) {
     return FindByName(Instance().PlanetMaterials, matname);
@@ -50,6 +79,60 @@ void Scene3Globals::RVScriptsSpeed() {
     for (const auto& belt : BeltScripts) {
         if (belt) belt->innerSpeed = std::min(speed * 149597995008.0f / (belt->innerRadius * 200), 1000.0f);
     }
+}
+
+void Scene3Globals::ToggleRVScripts(bool isActive) {
+    SetAllEnabled(RVScripts, isActive);
+    SetAllEnabled(FloatingOrbits, isActive);
+    if (isActive && !BeltScripts.empty()) return RVScriptsSpeed();
+    for (const auto& belt : BeltScripts) {
+        if (belt) belt->innerSpeed = 0;
+    }
+}
+
+void Scene3Globals::ToggleAllTargets(bool isActive) {
+    for (const Ref<FloatingTarget>& target : FloatingTargets) {
+        try {
+            target->SetEnabled(isActive);
+        } catch (const EmptyRefError& error) {
+            Log(std::string(error.what()) + " .Toggling all targets");
+        }
+    }
+}
+
+void Scene3Globals::ToggleAllTrails(bool isActive) {
+    for (const Ref<Object>& trail : OrbitTrails) {
+        if (!trail) continue;
+        const std::string& body = trail->Parent()->name;
+        if (!isActive && trail->IsActiveSelf()) TemporaryTrails.push_back(body);
+        if (TemporaryTrails.empty() || std::ranges::count(TemporaryTrails, body) > 0) trail->SetActive(isActive);
+    }
+}
+
+void Scene3Globals::ToggleAllBillboards(bool isActive) {
+    for (const Ref<Object>& billboard : Billboards) {
+        if (billboard) billboard->SetActive(isActive);
+    }
+}
+
+Object* Scene3Globals::ShowObject(const std::string& name, bool isActive) {
+    for (const Ref<Object>& visual : Visuals) {
+        if (!visual) continue;
+        visual->SetActive(isActive && visual->name == name);
+        if (visual->name != name) continue;
+        visual->localPosition = {0, 0, 100};
+        return visual.Get();
+    }
+    return nullptr;
+}
+
+void Scene3Globals::FixStuttering() {
+    Restart(*MC->Owner().Parent());
+    Restart(*PinHolder);
+}
+
+void Scene3Globals::WarpOutFromOrbit() {
+    if (ExitOrbit->IsActiveSelf()) ExitOrbit->Get<Button>().Click();
 }
 
 float TimeSpeedFactor(float sliderValue) {

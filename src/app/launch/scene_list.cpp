@@ -2,12 +2,14 @@
 
 #include "core/globals/scene_chooser.h"
 #include "core/globals/scene_names.h"
+#include "scenes/system/system_scene.h"
 
 namespace Zentara {
 
 std::vector<Engine::SceneDefinition> SceneList() {
     return {
         {SceneName::Start, [](Object& root) { root.Add<SceneChooser>(); }},
+        {SceneName::System, SectorScene::S3::BuildSystemScene},
     };
 }
 

@@ -10,8 +10,6 @@
 namespace Zentara::SectorScene::S3 {
 namespace {
 
-constexpr std::string_view SolarSystemName = "The Solar System";
-
 void PrepareCloseUps() {
     for (const Ref<Object>& closeUp : Scene3Globals::Visuals) {
         for (SpaceRenderer* renderer : closeUp->FindAll<SpaceRenderer>()) renderer->Prepare();

@@ -1,0 +1,117 @@
+#include "core/globals/scene_names.h"
+#include "scenes/system/system_parts.h"
+
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+using namespace Scenes;
+
+void ShowSectorTitle() {
+    CommonGlobals::Instance().TitleText->SetText(CommonGlobals::Other(SectorTitle));
+}
+
+void ShowSector(const SystemParts& parts) {
+    if (!parts.pin.LeaveForSector()) return;
+    parts.controller.ResetBackToSystemName();
+    parts.space.systemBuilder.SceneBackground->SetActive(false);
+    parts.space.sectorCamera.ResetCameraForPlanets();
+    parts.space.sectorFlight.Emerge();
+    parts.space.sectorBuilder.ResetScene();
+    parts.space.sectorBuilder.GoToSector();
+    ShowSectorTitle();
+}
+
+// The sector is rebuilt round the picked system, and the camera follows from where it was.
+void CentreOnPickedSystem(const SystemParts& parts) {
+    FloatingSpawnerSector& sector = parts.space.sectorBuilder;
+    sector.CancelMove();
+    const Vec3 before = sector.displacement;
+    sector.CheckSector();
+    parts.space.sectorFlight.GlideFrom(before - sector.displacement);
+}
+
+void Deselect(const SystemParts& parts) {
+    parts.pin.ResetTargetNoDelay();
+    parts.pin.CurrentStage() == Stage::Sector ? ShowSectorTitle() : parts.controller.ResetBackToSystemName();
+}
+
+// The info button stays in one place, whichever of the ways out stands before it.
+Button& AddWayOut(const SystemParts& parts, const char* caption, std::string_view icon) {
+    Button& button = AddRoundButton(parts.hud.bar, caption, icon);
+    button.Owner().SetActive(false);
+    return button;
+}
+
+void BindCard(const SystemParts& parts, const SystemButtons& buttons) {
+    SystemWarpPin& pin = parts.pin;
+    pin.ObjectIcon = parts.card.icon.Owner();
+    pin.cfr = parts.card.card.Add<ContentFitterRefresh>();
+    pin.PinHeader = parts.card.summary;
+    pin.TopInfo = SetGround(parts.card.summary, Role::None, Radius::Small);
+    pin.VisitS3Button = buttons.visitBody.Owner();
+    pin.CenterSystem = buttons.centreBody.Owner();
+    parts.card.close.onClick.Connect([parts] { Deselect(parts); });
+    AddIconButton(parts.card.actions, "About this", "info_outline", Emphasis::Glass).onClick.Connect(buttons.info, &Button::Click);
+
+    ShowDuring(pin, buttons.visitBody.Owner(), {Stage::System, Stage::Approaching, Stage::Zooming});
+    buttons.visitBody.onClick.Connect(pin, &SystemWarpPin::ResetCurrentTarget);
+    buttons.visitBody.onClick.Connect(pin, &SystemWarpPin::ClickWarp);
+    buttons.centreBody.onClick.Connect(pin, &SystemWarpPin::CloneWarp);
+
+    for (Button* button : {&buttons.visitSystem, &buttons.centreSystem}) ShowDuring(pin, button->Owner(), {Stage::Sector, Stage::Travelling});
+    buttons.visitSystem.onClick.Connect(pin, &SystemWarpPin::ZoomTransition);
+    buttons.centreSystem.onClick.Connect([parts] { CentreOnPickedSystem(parts); });
+    parts.space.sectorBuilder.onBuilt.Connect(ShowSectorTitle);
+}
+
+void BindBar(const SystemParts& parts, const SystemButtons& buttons) {
+    SystemWarpPin& pin = parts.pin;
+    parts.controller.BackToGalaxyButton = buttons.galaxy.Owner();
+    buttons.galaxy.onClick.Connect([parts] { parts.shell.globals.ChooseScene(SceneName::Galaxy); });
+
+    pin.ExitSystemButton = parts.space.sectorBuilder.ExitSystemButton = buttons.exitSystem.Owner();
+    buttons.exitSystem.onClick.Connect([parts] { ShowSector(parts); });
+
+    pin.ExitSubSystemButton = buttons.exitSubSystem.Owner();
+    buttons.exitSubSystem.onClick.Connect(pin, &SystemWarpPin::CloneWarpBack);
+
+    pin.ExitOrbitButton = parts.globals.ExitOrbit = buttons.exitOrbit.Owner();
+    buttons.exitOrbit.onClick.Connect(pin, &SystemWarpPin::SetCurrentTarget);
+    buttons.exitOrbit.onClick.Connect(pin, &SystemWarpPin::ClickWarpBack);
+    for (Button* exit : {&buttons.exitSubSystem, &buttons.exitOrbit}) exit->onClick.Connect(parts.controller, &Scene3::ResetBackToSystemName);
+
+    pin.InfoButton = buttons.info.Owner();
+    buttons.info.onClick.Connect(*pin.stopRotationScript, &StopRotation::setYaw);
+}
+
+// In an orbit the other bodies are neither named nor picked.
+void BindVisits(const SystemParts& parts) {
+    parts.pin.onStage.Connect([parts](Stage stage) {
+        const bool visiting = stage == Stage::Approaching || stage == Stage::Orbit;
+        parts.shell.pinHolder.SetActive(!visiting && stage != Stage::Loading);
+        if (visiting || stage == Stage::Leaving) parts.globals.ToggleAllTargets(!visiting);
+        if (stage == Stage::Travelling) parts.space.sectorBuilder.CancelMove();
+    });
+}
+
+}  // namespace
+
+SystemButtons AddSystemButtons(const SystemParts& parts) {
+    const SystemButtons buttons{
+        .galaxy = AddRoundButton(parts.hud.bar, "Galaxy", "blur_on"),
+        .exitSystem = AddWayOut(parts, "Sector", "grain"),
+        .exitSubSystem = AddWayOut(parts, "Whole system", "zoom_out_map"),
+        .exitOrbit = AddWayOut(parts, "Leave orbit", "undo"),
+        .info = AddRoundButton(parts.hud.bar, "Info", "info_outline"),
+        .visitBody = AddPinAction(parts.card, "Visit", "near_me", true),
+        .centreBody = AddPinAction(parts.card, "Centre", "center_focus_strong"),
+        .visitSystem = AddPinAction(parts.card, "Visit", "near_me", true),
+        .centreSystem = AddPinAction(parts.card, "Centre", "center_focus_strong"),
+    };
+    BindCard(parts, buttons);
+    BindBar(parts, buttons);
+    BindVisits(parts);
+    return buttons;
+}
+
+}  // namespace Zentara::SectorScene::S3

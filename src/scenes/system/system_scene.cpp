@@ -1,0 +1,102 @@
+#include "scenes/system/system_scene.h"
+
+#include "core/languages/languages.h"
+#include "engine/scene/events.h"
+#include "scenes/shared/loading_screen.h"
+#include "scenes/system/system_parts.h"
+
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+using namespace Scenes;
+
+// A fingertip, as a share of the screen's shorter side.
+constexpr float PickRadius = 0.07f;
+// A new system is flown into from this many times its distance.
+constexpr float ArrivalDistance = 12;
+
+TextTable SceneStrings() {
+    TextTable table = SystemOtherStrings();
+    table.emplace_back("Star map");
+    return table;
+}
+
+// The back key takes one step out. False when there is none left to take.
+bool StepBack(SystemWarpPin& pin) {
+    Object& tip = *CommonGlobals::Instance().PopupWindow;
+    const Stage stage = pin.CurrentStage();
+    if (tip.IsActiveSelf()) {
+        tip.SetActive(false);
+    } else if (stage == Stage::Orbit) {
+        Scene3Globals::Instance().WarpOutFromOrbit();
+    } else if (stage == Stage::System && Scene3Globals::subSystemEntered) {
+        pin.ExitSubSystemButton->Get<Button>().Click();
+    } else {
+        // During a flight the key is spent, so that a second press does not ask to exit.
+        return stage != Stage::System && stage != Stage::Sector && stage != Stage::Loading;
+    }
+    return true;
+}
+
+void FlyIn(DistanceKeeper& zoom) {
+    const float distance = zoom.distance;
+    zoom.distance *= ArrivalDistance;
+    zoom.Settle();
+    zoom.distance = distance;
+}
+
+void BindController(const SystemParts& parts) {
+    Scene3& controller = parts.controller;
+    const LoadingScreen loading = AddLoadingScreen(parts.shell.root);
+    controller.loadingParent = loading.panel;
+    controller.slider = loading.bar;
+    controller.tipText = loading.tip;
+    controller.SystemSpawner = parts.space.systemBuilder;
+    controller.SectorSpawner = parts.space.sectorBuilder;
+    controller.ZoomDistance = parts.pin.Scene3MaintainDistance;
+
+    controller.onOpening.Connect(parts.space.sectorBuilder, &FloatingSpawnerSector::Leave);
+    controller.onOpening.Connect(parts.pin, &SystemWarpPin::AwaitSystem);
+    controller.onOpened.Connect(parts.pin, &SystemWarpPin::SystemBuilt);
+    controller.onOpened.Connect([&controller] { FlyIn(*controller.ZoomDistance); });
+    OnEvent("Trigger GetSystemInfo").Connect(controller, &Scene3::TriggerGetSystemInfo);
+    OnEvent("FinishLoading").Connect(controller, &Scene3::LoadingFinished);
+    OnEvent("Trigger Nomenclators").Connect([&controller] { controller.RedoNomenclators({}); });
+    ShowPopupOn("ServerDown", "ServerDown");
+}
+
+SystemParts AddParts(Object& root) {
+    auto& pin = root.AddChild("Picker").Add<SystemWarpPin>();
+    pin.pickDistance = PickRadius;
+    const Shell shell = AddShell(root, SceneStrings(), [&pin] { return StepBack(pin); });
+    shell.globals.TipStrings = DiscoveryTips();
+    root.Add<Languages>();
+    auto& globals = root.Add<Scene3Globals>();
+    globals.PinHolder = shell.pinHolder;
+
+    const Hud hud = AddHud(shell, root.Add<ToggleSettings>());
+    const SystemSpace space = AddSystemSpace(root, pin);
+    return {shell, hud, space, globals, space.systemView.Add<Scene3>(), pin, AddPinCard(shell, hud, pin)};
+}
+
+}  // namespace
+
+void ShowDuring(SystemWarpPin& pin, Object& object, std::vector<Stage> stages) {
+    const auto show = [&object, stages](Stage stage) { object.SetActive(std::ranges::count(stages, stage) > 0); };
+    show(pin.CurrentStage());
+    pin.onStage.Connect(object, show);
+}
+
+void BuildSystemScene(Object& root) {
+    const SystemParts parts = AddParts(root);
+    BindController(parts);
+    AddSystemButtons(parts);
+    AddTimeControl(parts);
+    AddSectorControls(parts);
+    AddSectorFrame(parts);
+    AddOverlays(parts);
+    AddStartSceneChooser(parts.hud.settings.sceneSection, parts.shell.globals);
+    FinishShell(parts.shell);
+}
+
+}  // namespace Zentara::SectorScene::S3

@@ -1,0 +1,166 @@
+#include "scenes/system/system_space.h"
+
+#include <cmath>
+
+#include "engine/device/screen.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/events.h"
+#include "engine/space/billboard.h"
+#include "scenes/system/bodies/system_builder.h"
+#include "system/scene3_globals.h"
+#include "system/sector/scene2_globals_common.h"
+
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+// Degrees across the shorter side of the screen.
+constexpr float WideLens = 54, CloseUpLens = 38;
+constexpr int FlightTurnSpeed = 3;
+
+// Holds the angle of the screen's shorter side, so that what fits upright also fits sideways.
+class Lens : public Component {
+public:
+    float degrees = WideLens;
+
+protected:
+    void OnFrame() override {
+        shown_ = Lerp(shown_, degrees, DampFactor(2.5f, Time().unscaledDelta));
+        const float halfHeight = std::tan(Radians(shown_ / 2)) * Screen().height / Screen().ShorterSide();
+        Owner().Get<Camera>().fieldOfView = 2 * Degrees(std::atan(halfHeight));
+    }
+
+private:
+    float shown_ = WideLens;
+};
+
+void AddShip(Object& root, SystemWarpPin& pin) {
+    Object& ship = root.AddChild("RocketShip");
+    pin.RocketShip = ship.Add<FloatingObject>();
+    pin.warp = ship.Add<FloatingWarp>();
+    pin.warp->point = pin.RocketShip;
+    pin.scaleScript = ship.Add<PinchScale>();
+    pin.scaleScript->SetEnabled(false);
+    pin.stopRotationScript = ship.Add<StopRotation>();
+
+    Object& home = root.AddChild("Home ctf");
+    home.Add<FloatingObject>();
+    pin.InitialTarget = home.Add<FloatingTarget>();
+    pin.InitialTarget->warpDistance = Length::Metres(0);
+    // Listed, it would lie in the middle of the screen and take the taps meant for the star there.
+    pin.InitialTarget->SetEnabled(false);
+}
+
+void AddCamera(Object& root, SystemWarpPin& pin) {
+    Object& head = root.AddChild("Head");
+    pin.LookScript = head.Add<CameraS3>();
+    pin.OnWarp.Connect([&pin] { pin.LookScript->rotationSpeed = FlightTurnSpeed; });
+
+    Object& eye = head.AddChild("Camera");
+    pin.worldCamera = eye.Add<Camera>();
+    pin.floatingCamera = eye.Add<FloatingCamera>();
+    pin.floatingCamera->carrier = pin.RocketShip;
+    pin.CameraLookScript = eye.Add<PitchYaw>();
+    // The close-up itself turns under the finger; the sky follows a little.
+    pin.CameraLookScript->sensitivity = 25;
+    pin.CameraLookScript->SetEnabled(false);
+    pin.onStage.Connect([&lens = eye.Add<Lens>()](Stage stage) {
+        lens.degrees = stage == Stage::Approaching || stage == Stage::Orbit ? CloseUpLens : WideLens;
+    });
+}
+
+void TurnByTouch(Object& object, SystemWarpPin& pin) {
+    auto& drag = object.Add<DragGesture>();
+    auto& rotation = object.Add<ManualRotation>();
+    drag.onDrag.Connect(rotation, &ManualRotation::Rotate);
+    pin.touchControls.insert(pin.touchControls.end(), {drag, rotation, object.Add<TwistRotation>()});
+}
+
+Object& AddSystemSky(Object& root, SystemWarpPin& pin) {
+    Object& sky = AddBackdrop(root);
+    TurnByTouch(sky, pin);
+    auto& generator = sky.Add<GenerateBackground>();
+    generator.StarScript = sky.Child(0).Get<BackdropStarfield>();
+    generator.CloudScript = sky.Child(1).Get<BackdropStarfield>();
+    OnEvent("GenerateBackground").Connect(generator, &GenerateBackground::Generate);
+    return sky;
+}
+
+Object& AddSystemView(Object& root, SystemWarpPin& pin) {
+    Object& view = root.AddChild("System view");
+    view.Add<FloatingObject>();
+    auto& zoom = view.Add<DistanceKeeper>();
+    zoom.distance = FloatingSpawnerSystem::WidestInnerOrbit;
+    zoom.distanceMin = 1e8f;
+    zoom.distanceMax = 1e17f;
+    auto& pinch = view.Add<PinchGesture>();
+    pinch.onPinch.Connect(zoom, &DistanceKeeper::Pinch);
+    pin.Scene3MaintainDistance = zoom;
+    pin.touchControls.emplace_back(pinch);
+    TurnByTouch(view, pin);
+    return view;
+}
+
+Object& AddSectorStar(Object& parent) {
+    Object& star = parent.AddChild("System");
+    star.Add<FloatingObject>();
+    star.Add<FloatingTarget>().warpDistance = Length::Metres(1e9);
+    auto& icon = star.AddChild("Icon").Add<Billboard>();
+    icon.sprite = Scene3Globals::Instance().DefaultStarSprite;
+    icon.whiteCore = 0.9f;
+    auto& scaler = star.Add<FloatingScaler>();
+    scaler.target = icon.Owner();
+    // Well inside the sector, so that the far stars are the smaller ones.
+    scaler.range = Length::AU(8);
+    scaler.multiplier = 1.25;
+    return star;
+}
+
+CameraS2& AddSectorCamera(Object& view, SystemWarpPin& pin) {
+    Object& pivot = view.AddChild("Pivot");
+    pivot.Add<Scene2GlobalsCommon>();
+    auto& orbit = pivot.Add<PitchYaw>();
+    auto& flight = pivot.Add<SectorFlight>();
+    flight.damping = 5;
+    flight.seat = pivot.AddChild("Seat");
+    flight.head = pin.LookScript->Owner();
+    flight.ship = pin.RocketShip;
+    pin.onStage.Connect([&flight](Stage stage) { flight.SetEnabled(stage == Stage::Sector); });
+
+    auto& camera = pivot.Add<CameraS2>();
+    camera.cameraScript = orbit;
+    camera.cameraZoomScript = flight;
+    camera.MainCameraRT = flight.seat;
+    return camera;
+}
+
+// Fainter than a system's sky, so that the sector's own stars stand out.
+void AddSectorSky(Object& view) {
+    const Object& sky = AddBackdrop(view);
+    for (BackdropStarfield* field : sky.FindAll<BackdropStarfield>()) field->brightness *= 0.55f;
+}
+
+}  // namespace
+
+SystemSpace AddSystemSpace(Object& root, SystemWarpPin& pin) {
+    Scene3Globals& globals = Scene3Globals::Instance();
+    AddShip(root, pin);
+    AddCamera(root, pin);
+
+    Object& system = AddSystemView(root, pin);
+    auto& centre = system.AddChild("MC").Add<FloatingObject>();
+    globals.Scene3 = system;
+    globals.MC = centre;
+    auto& systemBuilder = AddSystemBuilder({system, centre, pin.RocketShip->Owner(), AddSystemSky(root, pin), CommonGlobals::Instance().TextAboveTemplate});
+
+    Object& sector = root.AddChild("Sector view");
+    sector.SetActive(false);
+    globals.Scene2 = sector;
+    globals.Scene2Parent = sector.Add<FloatingObject>();
+    auto& sectorBuilder = sector.Add<FloatingSpawnerSector>();
+    sectorBuilder.templates = {AddSectorStar};
+    AddSectorSky(sector);
+    CameraS2& camera = AddSectorCamera(sector, pin);
+    return {system, sector, system.Get<PinchGesture>(), systemBuilder, sectorBuilder, camera, camera.Owner().Get<SectorFlight>()};
+}
+
+}  // namespace Zentara::SectorScene::S3

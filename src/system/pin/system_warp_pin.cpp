@@ -1,0 +1,157 @@
+#include "system/pin/system_warp_pin.h"
+
+#include "core/records/body_kinds.h"
+#include "engine/base/strings.h"
+#include "engine/device/device.h"
+#include "engine/device/input.h"
+#include "engine/scene/events.h"
+#include "engine/store/saves.h"
+#include "system/scene3_globals.h"
+
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+constexpr float TravelSeconds = 1.2f;
+
+bool CanBeCentred(const std::string& name) {
+    return !IsSingleStar(*Scene3Globals::objInfo) && !Scene3Globals::subSystemEntered && !Contains(name, " AB ") && !Contains(name, "(AB)");
+}
+
+}  // namespace
+
+bool IsPickableName(std::string_view name) {
+    return name != "MC" && !name.ends_with(" MC") && !Contains(name, "ctf");
+}
+
+void SystemWarpPin::OnFrame() {
+    // A finger that goes on to turn or pinch the view must not pick whatever it happened to land on.
+    if (Input().fingers.size() != 1) return;
+    const Finger& finger = Input().fingers.front();
+    if (finger.IsTap() && !finger.claimed && !finger.synthetic) Pick(finger.start);
+}
+
+bool SystemWarpPin::CanPick() const {
+    const Scene3Globals& globals = Scene3Globals::Instance();
+    return (stage_ == Stage::System && globals.Scene3->IsActiveSelf()) || (stage_ == Stage::Sector && globals.Scene2->IsActiveSelf());
+}
+
+void SystemWarpPin::Pick(Vec2 pickScreenPoint) {
+    if (!CanPick()) return;
+    FloatingTarget* target = NearestTarget(pickScreenPoint);
+    if (target && IsPickableName(target->Owner().name)) Select(*target);
+}
+
+void SystemWarpPin::Select(FloatingTarget& target) {
+    const std::string name = target.Owner().name;
+    const bool inSector = stage_ == Stage::Sector;
+    RaiseEvent("Destroy 3D Arrow");
+    if (SelectPairArrow) SelectPairArrow->SetActive(false);
+    currentTarget = target;
+    LookScript->target = target.Owner();
+    ObjectIcon->Get<Image>().sprite = CommonGlobals::GetIconType(name);
+    CommonGlobals::Instance().InfoPanelCurrentObject->SetText(name);
+    CommonGlobals::Instance().TitleText->SetText(name);
+    onQuery(name + "|" + name + "_(star)|" + name + "_(planet)");
+
+    ObjectIcon->SetActive(!inSector);
+    TopInfo->color.a = inSector ? 1 : 0;
+    CenterSystem->SetActive(!inSector && CanBeCentred(name));
+    CommonGlobals::DestroyObjectsInList(savedPinInfo);
+    if (inSector) {
+        ShowSummary(name);
+        Saves().Save("SystemNameToGO", name);
+    }
+    cfr->RefreshContentFitters();
+}
+
+void SystemWarpPin::ShowSummary(const std::string& name) {
+    for (const auto& system : Scene3Globals::Systems) {
+        if (system->NAME == name) CommonGlobals::Instance().CreatePinInfo(*PinHeader, savedPinInfo, system->SYSTEMSUMMARY, 0);
+    }
+}
+
+void SystemWarpPin::ResetTargetNoDelay() {
+    currentTarget = nullptr;
+    BG->SetActive(false);
+}
+
+void SystemWarpPin::CheckTutorialPhase() {
+    if (stage_ == Stage::System && !Scene3Globals::subSystemEntered) ExitSystemButton->SetActive(true);
+}
+
+void SystemWarpPin::Enter(Stage stage) {
+    stage_ = stage;
+    for (const Ref<Component>& control : touchControls) control->SetEnabled(stage == Stage::System);
+    Scene3MaintainDistance->SetEnabled(stage == Stage::System || stage == Stage::Zooming);
+    ShowButtons();
+    onStage(stage);
+}
+
+void SystemWarpPin::ShowButtons() {
+    const bool inSystem = stage_ == Stage::System, inOrbit = stage_ == Stage::Orbit;
+    const bool atRest = inSystem || inOrbit || stage_ == Stage::Sector;
+    ExitSystemButton->SetActive(inSystem && !Scene3Globals::subSystemEntered);
+    ExitSubSystemButton->SetActive(inSystem && Scene3Globals::subSystemEntered);
+    ExitOrbitButton->SetActive(inOrbit);
+    slider->SetActive(inSystem);
+    InfoButton->SetActive(inSystem);
+    LoadingCircle->SetActive(!atRest);
+    if (ExitTutorialButton) ExitTutorialButton->SetActive(atRest && CommonGlobals::duringTutorial);
+}
+
+void SystemWarpPin::ResetFlight() {
+    StopAllTasks();
+    warp->AbortWarp();
+    ResetTargetNoDelay();
+    StraightenLook();
+    LookScript->SetEnabled(true);
+    LookScript->SetCenterIt(false);
+    LookScript->target = nullptr;
+    LookScript->rotationSpeed = 1;
+    scaleScript->SetEnabled(false);
+    stopRotationScript->rocketPitchYaw = nullptr;
+    RocketShip->Owner().localScale = Vec3(1);
+    RocketShip->SetPosition({});
+}
+
+void SystemWarpPin::AwaitSystem() {
+    ResetFlight();
+    smallestSMAxis.reset();
+    Scene3Globals::ShowObject({}, false);
+    Scene3Globals& globals = Scene3Globals::Instance();
+    globals.MC->Owner().localPosition = Vec3(0);
+    globals.Scene3->SetActive(true);
+    globals.Scene2->SetActive(false);
+    Enter(Stage::Loading);
+}
+
+bool SystemWarpPin::LeaveForSector() {
+    if (stage_ != Stage::System) return false;
+    ResetFlight();
+    Scene3Globals::Instance().Scene3->SetActive(false);
+    Scene3Globals::Instance().Scene2->SetActive(true);
+    Enter(Stage::Sector);
+    return true;
+}
+
+void SystemWarpPin::ZoomTransition() {
+    if (stage_ != Stage::Sector) return;
+    if (currentTarget) LogAnalyticsEvent("visit_system_s2", {{"sysname", currentTarget->Owner().name}});
+    Enter(Stage::Travelling);
+    warp->WarpTo(currentTarget);
+    OnWarp();
+    StartTask(DelayedView());
+}
+
+Task SystemWarpPin::DelayedView() {
+    if (currentTarget) {
+        LookScript->target = currentTarget->Owner();
+        LookScript->SetCenterIt(true);
+        co_await Seconds{TravelSeconds};
+    }
+    // The controller answers with AwaitSystem, which switches the views.
+    RaiseEvent("Trigger GetSystemInfo");
+    RaiseEvent("Set SC3");
+}
+
+}  // namespace Zentara::SectorScene::S3
