@@ -1,5 +1,6 @@
 #include "scenes/system/system_scene.h"
 
+#include <algorithm>
 #include "core/languages/languages.h"
 #include "engine/scene/events.h"
 #include "scenes/shared/loading_screen.h"

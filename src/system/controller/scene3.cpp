@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include "core/languages/languages.h"
 #include "engine/base/log.h"
 #include "engine/scene/events.h"
@@ -34,7 +35,8 @@ std::shared_ptr<ObjectInfo> StoredSystem() {
 
 bool IsSolarSystemAtHand() {
     const auto& current = CommonGlobals::currentObjectInfo;
-    return current && current->NAME == SolarSystemName && Saves().KeyExists("ObjectInfo") && StoredSystem()->NAME == SolarSystemName;
+    return current && current->NAME == SolarSystemName && Saves().KeyExists("ObjectInfo") &&
+           StoredSystem()->NAME == SolarSystemName;
 }
 
 }  // namespace
@@ -70,8 +72,9 @@ void Scene3::RestoreStarNames() {
 void Scene3::RedoNomenclators(const std::string& language) {
     const NomenclatorVersion version{Saves().Load("NomVer", 0), World::Get().SceneCount() > 1 ? "VantorNom" : "S3Nom"};
     refresh_.Stop();
-    refresh_ = StartTask(CommonGlobals::POSTDBstatsV2(ServerUri(Endpoint::Statistics), language.empty() ? Saves().Load("language", "en") : language,
-        version, Absent, [this](bool succeeded) { AfterNomenclators(succeeded); }));
+    refresh_ = StartTask(CommonGlobals::POSTDBstatsV2(
+        ServerUri(Endpoint::Statistics), language.empty() ? Saves().Load("language", "en") : language, version, Absent,
+        [this](bool succeeded) { AfterNomenclators(succeeded); }));
 }
 
 void Scene3::AfterNomenclators(bool succeeded) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/device/device.h"
 #include "engine/scene/events.h"
 #include "engine/space/billboard.h"
@@ -20,7 +21,8 @@ void DimDistantLights(const Object& point) {
     if (!parentOrbit || parentOrbit->radius.InMetres() <= FarCompanionMetres) return;
     for (const Ref<FloatingTarget>& target : Scene3Globals::FloatingTargets) {
         const Object& other = target->Owner();
-        if (other.Get<FloatingOrbit>().parentPoint != parentOrbit->parentPoint && CarriesLight(other)) other.Child(OrbitPointPart::Light).SetActive(false);
+        if (other.Get<FloatingOrbit>().parentPoint != parentOrbit->parentPoint && CarriesLight(other))
+            other.Child(OrbitPointPart::Light).SetActive(false);
     }
 }
 
