@@ -1,0 +1,94 @@
+#include "info/panel/statistics_pages.h"
+
+#include "core/globals/common_globals.h"
+#include "core/records/body_kinds.h"
+#include "engine/base/strings.h"
+#include "info/panel/terms.h"
+
+namespace Zentara {
+namespace {
+
+namespace OS = OtherString;
+using G = CommonGlobals;
+constexpr ChartForm Bars = ChartForm::Bars, Pie = ChartForm::Pie, NeutronStarPie = ChartForm::NeutronStarPie;
+
+constexpr StatisticsPage SystemTypes{OS::SystemType, Bars, &G::SystemTypes, Through<G::systemTypes>};
+constexpr StatisticsPage Clusters{OS::Type, Pie, &G::Clusters, Through<G::simbadTypes>};
+constexpr StatisticsPage InterstellarGas{OS::Type, Pie, &G::InterstellarGas, Through<G::galacticStructures>};
+constexpr StatisticsPage Magnetars{OS::MagnetarChart, Pie, &G::MagnetarTypes, Through<G::simbadTypes>};
+constexpr StatisticsPage PlanetClasses{OS::PlanetClassChart, Pie, &G::Planets, Through<G::planetClasses>};
+constexpr StatisticsPage Disks{OS::DiskChart, Pie, &G::CircumstellarDisks, Through<G::diskTypes>};
+constexpr StatisticsPage NeutronStars{OS::NeutronStarChart, NeutronStarPie, &G::NeutronStarTypes, Through<G::pulsarTypes>};
+constexpr StatisticsPage StellarObjects{OS::Type, Bars, &G::StellarObjects, Through<G::simbadTypes>};
+constexpr StatisticsPage YoungStars{OS::YoungStarChart, Pie, &G::EnvelopedStarTypes, Through<G::simbadTypes>};
+constexpr StatisticsPage VariableStars{OS::VariableStarChart, Bars, &G::VariableStarTypes, Through<G::simbadTypes>};
+constexpr StatisticsPage StarTypes{OS::StarChart, Bars, &G::StarTypes, Through<G::simbadTypes>};
+constexpr StatisticsPage SpectralTypes{OS::SpectralType, Bars, &G::SpTypes, Through<G::spectralInfos>};
+
+std::vector<StatisticsPage> PagesOfKind(const SystemComponent& c) {
+    if (IsMagnetar(c)) return {Magnetars};
+    if (Contains(ToLower(c.TYPE), "planet")) return {PlanetClasses};
+    if (IsSubStellar(c)) return {Disks};
+    if (IsPulsar(c)) return {NeutronStars};
+    if (IsEnvelopedStar(c)) return {StellarObjects, YoungStars};
+    const NullableString kind = G::CheckComponentType(c.TYPE);
+    if (kind == "Variable") return {StellarObjects, VariableStars};
+    if (kind == "Star") return {StellarObjects, StarTypes};
+    return {};
+}
+
+void StatisticsComponentParse(const RecordList<SystemComponent>& components, const std::string& currentObject,
+                              std::vector<StatisticsPage>& pages) {
+    for (const auto& component : components) {
+        if (!IsMassCenter(*component) && component->NAME == currentObject) {
+            for (const StatisticsPage& page : PagesOfKind(*component)) pages.push_back(page);
+            if (!component->BASE1.empty()) pages.push_back(SpectralTypes);
+        }
+        StatisticsComponentParse(component->CHILDREN, currentObject, pages);
+    }
+}
+
+// From green through red to violet, and round again after seven rows.
+std::pair<Color, Color> GradientColors(std::size_t row) {
+    const float hue = 0.25f - 0.08f * static_cast<float>(row % 7);
+    const float saturation = static_cast<float>(Random().Range(60, 100)) / 100;
+    const float value = static_cast<float>(Random().Range(80, 100)) / 100;
+    return {Color::FromHsv(hue, saturation, value), Color::FromHsv(hue - 0.08f, saturation, value)};
+}
+
+std::optional<std::pair<Color, Color>> SpectralColors(const std::string& code) {
+    using namespace Colors;
+    constexpr Color Orange = Color::Rgb(0xFFA500);
+    static const std::map<std::string, std::pair<Color, Color>> colors = {
+        {"O", {Blue, Blue}}, {"W", {Blue, Blue}}, {"LBV", {Blue, Blue}}, {"B", {Cyan, Cyan}}, {"OB", {Cyan, Cyan}},
+        {"A", {White, Cyan}}, {"F", {White, Yellow}}, {"G", {Yellow, Yellow}}, {"K", {Orange, Orange}},
+        {"M", {Red, Red}}, {"L/T/Y", {Magenta, Magenta}}, {"D", {White, Cyan}},
+        {"C", {Color::Rgb(0xff4e07), Color::Rgb(0xff7742)}}, {"S", {Color::Rgb(0xe56b14), Color::Rgb(0xe57f37)}},
+        {"MS/SC", {Color::Rgb(0xd36352), Color::Rgb(0xce3300)}}, {"UKN", {Green, Green}}};
+    const auto found = colors.find(code);
+    return found == colors.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace
+
+std::vector<StatisticsPage> StatisticsPages(const ObjectInfo& object, const std::string& currentObject) {
+    std::vector<StatisticsPage> pages;
+    if (!object.SYSTEMTYPE.IsAbsent()) pages.push_back(SystemTypes);
+    if (!object.TYPE.IsAbsent() && object.TYPE != "Satellite Galaxy" && object.TYPE != "Region") {
+        pages.push_back(object.TYPE == "Globular cluster" || object.TYPE == "Open cluster" ? Clusters : InterstellarGas);
+    }
+    StatisticsComponentParse(object.COMPONENT, currentObject, pages);
+    return pages;
+}
+
+std::vector<ChartEntry> ChartEntries(const StatisticsPage& page) {
+    std::vector<ChartEntry> entries;
+    for (const auto& row : *page.rows) {
+        auto colors = GradientColors(entries.size());
+        if (page.form == Bars) colors = SpectralColors(row->TYPE).value_or(colors);
+        entries.push_back({page.translate(row->TYPE), row->COUNT, colors.first, colors.second});
+    }
+    return entries;
+}
+
+}  // namespace Zentara
