@@ -33,7 +33,7 @@ void LabelCrowd::OnLateFrame() {
         const Rect rect = RectOf(*label->title).ScreenRect();
         const float margin = label->crowdedOut_ ? ReturnMargin * Screen().ShorterSide() : 0;
         const auto covers = [&](const Rect& other) { return rect.Grown(margin).Overlaps(other); };
-        label->crowdedOut_ = !covers(screen) || std::any_of(taken.begin(), taken.end(), covers);
+        label->crowdedOut_ = !screen.Contains(rect.Grown(margin)) || std::any_of(taken.begin(), taken.end(), covers);
         if (!label->crowdedOut_) taken.push_back(rect);
     }
 }

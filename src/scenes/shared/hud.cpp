@@ -8,7 +8,7 @@ namespace {
 constexpr float Edge = Space::Large, SettingsWidth = 96, DockWidth = 400;
 constexpr float RingSize = 44, MostCardWidth = 430;
 
-// Keeps a pin's card under its ring, or over it where there is no room. The card rests while the target stays near,
+// Keeps a pin's card by its ring, on the side away from the middle of the screen where there is room. The card rests while the target stays near,
 // so that its buttons can be hit although the target moves.
 class CardKeeper : public Component {
 public:
@@ -22,8 +22,9 @@ protected:
     void OnLateFrame() override {
         if (!pin->IsPlaced()) return;
         const Vec2 ring = pin->rect->AnchoredPosition();
-        const Vec2 wanted = CornerFor(ring);
         const bool fresh = std::exchange(followed_, pin->currentTarget) != pin->currentTarget || pin->alpha < 0.2f;
+if (fresh) above_ = ring.y < Canvas::Size().y / 2 - RingSize / 2;
+const Vec2 wanted = CornerFor(ring);
         if (fresh) corner_ = goal_ = wanted;
         if (glm::distance(wanted, goal_) > Slack || OnScreen(goal_) != goal_) goal_ = wanted;
         corner_ = Lerp(corner_, goal_, DampFactor(Damping, Time().unscaledDelta));
@@ -37,7 +38,9 @@ private:
         RectOf(*this).RebuildLayout();
         const Vec2 size = RectOf(*this).Size();
         const Vec2 below{ring.x - size.x / 2, ring.y + Gap};
-        return OnScreen(OnScreen(below).y >= below.y ? below : Vec2(below.x, ring.y - Gap - size.y));
+        const Vec2 above{below.x, ring.y - Gap - size.y};
+above_ = above_ ? OnScreen(above).y <= above.y : OnScreen(below).y < below.y;
+return OnScreen(above_ ? above : below);
     }
 
     Vec2 OnScreen(Vec2 corner) const {
@@ -49,6 +52,7 @@ private:
 
     Ref<FloatingTarget> followed_;
     Vec2 corner_{0}, goal_{0};
+bool above_ = false;
 };
 
 void ArrangeFooter(Object& footer, Object& dock, Object& bar, bool landscape) {
@@ -102,8 +106,9 @@ PinCard AddPinCard(const Shell& shell, const Hud& hud, TargetLabel& pin) {
     Text& name = Grow(AddValue(heading, "Name", Lines(Type::Strong, 2), Role::SkyInk));
     Button& close = AddIconButton(heading, "Deselect", "close");
     Paint(IconOf(close), Role::SkyInkMuted);
-    Object& summary = AddRow(card, "Summary", {.spacing = Space::Tiny});
-    Object& actions = AddRow(card, "Actions", {.spacing = Space::Small, .padding = {.right = Space::Medium - 2}});
+    Object& summary = AddRow(card, "Summary", {.spacing = Space::Tiny, .padding = {Space::Small, Space::Tiny, Space::Medium, Space::Tiny}});
+RectOf(summary).SetHints({.align = Align::Start});
+    Object& actions = AddRow(card, "Actions", {.spacing = Space::Small, .padding = {.top = Space::Tiny, .right = Space::Medium - 2}});
 
     pin.parent = RectOf(shell.labels);
     pin.rect = RectOf(root);

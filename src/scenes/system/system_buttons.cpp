@@ -35,7 +35,8 @@ void Deselect(const SystemParts& parts) {
     parts.pin.CurrentStage() == Stage::Sector ? ShowSectorTitle() : parts.controller.ResetBackToSystemName();
 }
 
-// The info button stays in one place, whichever of the ways out stands before it.
+// The pin shows one of these at a time.
+
 Button& AddWayOut(const SystemParts& parts, const char* caption, std::string_view icon) {
     Button& button = AddRoundButton(parts.hud.bar, caption, icon);
     button.Owner().SetActive(false);
@@ -47,7 +48,8 @@ void BindCard(const SystemParts& parts, const SystemButtons& buttons) {
     pin.ObjectIcon = parts.card.icon.Owner();
     pin.cfr = parts.card.card.Add<ContentFitterRefresh>();
     pin.PinHeader = parts.card.summary;
-    pin.TopInfo = SetGround(parts.card.summary, Role::None, Radius::Small);
+    pin.TopInfo = SetGround(parts.card.summary, Role::None, FullyRound);
+pin.TopInfo->color = Color::Rgb(0x232c40, 0);
     pin.VisitS3Button = buttons.visitBody.Owner();
     pin.CenterSystem = buttons.centreBody.Owner();
     parts.card.close.onClick.Connect([parts] { Deselect(parts); });
@@ -84,6 +86,13 @@ void BindBar(const SystemParts& parts, const SystemButtons& buttons) {
     buttons.info.onClick.Connect(*pin.stopRotationScript, &StopRotation::setYaw);
 }
 
+// The bar fades out for the length of a flight, so that nothing is opened in the middle of one.
+void FadeBarInFlight(const SystemParts& parts) {
+    View& bar = parts.hud.bar.Add<View>();
+    bar.hideOnBack = false;
+    parts.pin.onStage.Connect([&bar](Stage stage) { bar.SetShown(!IsFlight(stage)); });
+}
+
 // In an orbit the other bodies are neither named nor picked.
 void BindVisits(const SystemParts& parts) {
     parts.pin.onStage.Connect([parts](Stage stage) {
@@ -98,7 +107,7 @@ void BindVisits(const SystemParts& parts) {
 
 SystemButtons AddSystemButtons(const SystemParts& parts) {
     const SystemButtons buttons{
-        .galaxy = AddRoundButton(parts.hud.bar, "Galaxy", "blur_on"),
+        .galaxy = AddRoundButton(parts.hud.bar, "Galaxy", "toys"),
         .exitSystem = AddWayOut(parts, "Sector", "grain"),
         .exitSubSystem = AddWayOut(parts, "Whole system", "zoom_out_map"),
         .exitOrbit = AddWayOut(parts, "Leave orbit", "undo"),
@@ -111,6 +120,7 @@ SystemButtons AddSystemButtons(const SystemParts& parts) {
     BindCard(parts, buttons);
     BindBar(parts, buttons);
     BindVisits(parts);
+FadeBarInFlight(parts);
     return buttons;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "core/languages/languages.h"
 #include "engine/scene/events.h"
+#include "scenes/shared/label_templates.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/system/system_parts.h"
 
@@ -22,6 +23,13 @@ TextTable SceneStrings() {
     return table;
 }
 
+// Higher than usual, to clear a star's glow.
+Object& AddBodyName(Object& parent) {
+    Object& label = AddNameLabel(parent);
+    RectOf(*label.Get<PinText>().title).SetAnchoredPosition({0, -13});
+    return label;
+}
+
 // The back key takes one step out. False when there is none left to take.
 bool StepBack(SystemWarpPin& pin) {
     Object& tip = *CommonGlobals::Instance().PopupWindow;
@@ -34,7 +42,7 @@ bool StepBack(SystemWarpPin& pin) {
         pin.ExitSubSystemButton->Get<Button>().Click();
     } else {
         // During a flight the key is spent, so that a second press does not ask to exit.
-        return stage != Stage::System && stage != Stage::Sector && stage != Stage::Loading;
+        return IsFlight(stage);
     }
     return true;
 }
@@ -71,6 +79,7 @@ SystemParts AddParts(Object& root) {
     pin.pickDistance = PickRadius;
     const Shell shell = AddShell(root, SceneStrings(), [&pin] { return StepBack(pin); });
     shell.globals.TipStrings = DiscoveryTips();
+shell.globals.TextAboveTemplate = AddBodyName;
     root.Add<Languages>();
     auto& globals = root.Add<Scene3Globals>();
     globals.PinHolder = shell.pinHolder;

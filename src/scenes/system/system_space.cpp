@@ -38,7 +38,8 @@ void AddShip(Object& root, SystemWarpPin& pin) {
     pin.RocketShip = ship.Add<FloatingObject>();
     pin.warp = ship.Add<FloatingWarp>();
     pin.warp->point = pin.RocketShip;
-    pin.scaleScript = ship.Add<PinchScale>();
+    pin.onStage.Connect([&pin](Stage stage) { pin.warp->warpSeconds = stage == Stage::Leaving ? 3 : 2; });
+pin.scaleScript = ship.Add<PinchScale>();
     pin.scaleScript->SetEnabled(false);
     pin.stopRotationScript = ship.Add<StopRotation>();
 

@@ -89,7 +89,7 @@ void SystemWarpPin::Enter(Stage stage) {
 
 void SystemWarpPin::ShowButtons() {
     const bool inSystem = stage_ == Stage::System, inOrbit = stage_ == Stage::Orbit;
-    const bool atRest = inSystem || inOrbit || stage_ == Stage::Sector;
+    const bool atRest = stage_ != Stage::Loading && !IsFlight(stage_);
     ExitSystemButton->SetActive(inSystem && !Scene3Globals::subSystemEntered);
     ExitSubSystemButton->SetActive(inSystem && Scene3Globals::subSystemEntered);
     ExitOrbitButton->SetActive(inOrbit);

@@ -24,6 +24,10 @@ enum class Stage {
     Travelling,  // from the sector to a system
 };
 
+constexpr bool IsFlight(Stage stage) {
+    return stage == Stage::Approaching || stage == Stage::Leaving || stage == Stage::Zooming || stage == Stage::Travelling;
+}
+
 // The system scene's picker. It follows the picked body or system, and flies the camera to it and back.
 class SystemWarpPin : public TargetLabel {
 public:

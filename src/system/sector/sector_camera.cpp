@@ -13,8 +13,10 @@ namespace {
 // In the seat's units a sector is 100 wide.
 constexpr float MetresPerUnit = MetresPerParsec / 10;
 constexpr float Nearest = 10, Farthest = 400;
-// The distance from which the real lens shows one unit to either side of the centre.
-constexpr float DistancePerHalfWidth = 2.1f;
+// The distance from which the real lens shows one unit round the centre.
+constexpr float DistancePerHalfWidth = 1.35f;
+// A far seat also keeps the camera this share of its distance farther out, clear of the sector's corners.
+constexpr float StandOff = 0.09f;
 
 }  // namespace
 
@@ -33,8 +35,9 @@ void SectorFlight::Emerge() {
 
 void SectorFlight::OnFrame() {
     const float reach = -seat->localPosition.z * DistancePerHalfWidth;
-    const float wanted = std::clamp(reach * std::tan(Radians(zoom / 2)) / CurrentGesture().pinch, Nearest, Farthest);
-    zoom = 2 * Degrees(std::atan(wanted / reach));
+    const float standOff = -seat->localPosition.z * StandOff;
+const float wanted = std::clamp((standOff + reach * std::tan(Radians(zoom / 2))) / CurrentGesture().pinch, Nearest, Farthest);
+zoom = 2 * Degrees(std::atan((wanted - standOff) / reach));
 
     const float share = DampFactor(damping, Time().unscaledDelta);
     distance_ *= std::pow(wanted / distance_, share);
