@@ -12,7 +12,9 @@ Object& AddNameLabel(Object& parent) {
     auto& label = root.Add<PinText>();
     label.rect = RectOf(root);
     label.group = root.Add<CanvasGroup>();
-    label.title = AddValue(root, "Text", Shadowed({.size = 15, .maxLines = 1}), Role::SkyInk);
+    label.title =
+        AddValue(root, "Text", Shadowed({.size = 15, .maxLines = 1, .padding = Insets::Symmetric(Space::Tiny, 0)}),
+                 Role::SkyInk);
     RectOf(*label.title).Place(Placement::Hug(Anchor::Bottom, {0, -9}));
     return root;
 }

@@ -46,7 +46,8 @@ void AddIndexField(Sector& sector, Object& row, const SectorAxis& axis) {
     InputField& field = AddInputField(column, "Sector " + name, Dynamic());
     field.characterLimit = 7;
     // A tap starts a new number; leaving the field empty brings the old one back.
-    field.onFocusChanged.Connect([&sector, &axis, &field](bool focused) { focused ? field.SetText("") : (sector.*axis.set)(); });
+    field.onFocusChanged.Connect(
+        [&sector, &axis, &field](bool focused) { focused ? field.SetText("") : (sector.*axis.set)(); });
     sector.*axis.field = field;
 }
 
@@ -105,7 +106,7 @@ void AddSectorControls(const SystemParts& parts) {
     AddEmptyNotice(parts);
     AddStarNameModes(parts);
 
-    Button& change = AddRoundButton(parts.hud.bar, "Change sector", "open_with");
+    Button& change = AddRoundButton(parts.hud.bar, "Neighbours", "open_with");
     change.onClick.Connect(AddSectorSheet(parts), &View::Show);
     Button& overview = AddRoundButton(parts.hud.bar, "Overview", "zoom_out_map");
     overview.onClick.Connect(parts.space.sectorCamera, &CameraS2::ResetCameraDefault);

@@ -16,17 +16,19 @@ public:
         DrawCube(painter);
         for (int line = 0; line <= GridCells; ++line) {
             const float at = line * SectorParsecs / GridCells - HalfSide;
-            Line(painter, {at, 0, -HalfSide}, {at, 0, HalfSide}, 0.13f);
-            Line(painter, {-HalfSide, 0, at}, {HalfSide, 0, at}, 0.13f);
+            Line(painter, {at, 0, -HalfSide}, {at, 0, HalfSide}, 0.17f);
+            Line(painter, {-HalfSide, 0, at}, {HalfSide, 0, at}, 0.17f);
         }
         for (const Ref<FloatingObject>& star : sector->Spawned()) {
             const Vec3 at = Vec3(star->Position() - Centre()) / MetresPerParsec;
-            Line(painter, at, {at.x, 0, at.z}, 0.11f);
+            Line(painter, at, {at.x, 0, at.z}, 0.14f);
         }
     }
 
 private:
-    FloatingPosition Centre() const { return Scene3Globals::Instance().Scene2Parent->Position() + DVec3(-sector->displacement); }
+    FloatingPosition Centre() const {
+        return Scene3Globals::Instance().Scene2Parent->Position() + DVec3(-sector->displacement);
+    }
 
     void DrawCube(Painter& painter) const {
         for (int axis = 0; axis < 3; ++axis) {
@@ -36,7 +38,7 @@ private:
                 if (edge & 2) from[(axis + 2) % 3] = HalfSide;
                 Vec3 to = from;
                 to[axis] = HalfSide;
-                Line(painter, from, to, 0.22f);
+                Line(painter, from, to, 0.3f);
             }
         }
     }
@@ -54,7 +56,9 @@ private:
         if (far.z <= NearestDepth) return;
         near = Lerp(near, far, InverseLerp(near.z, far.z, NearestDepth));
         const float focal = Camera::Main()->FocalLength() / Canvas::PixelsPerUnit();
-        const auto project = [&](Vec3 point) { return Canvas::Size() / 2.0f + Vec2(point.x, -point.y) / point.z * focal; };
+        const auto project = [&](Vec3 point) {
+            return Canvas::Size() / 2.0f + Vec2(point.x, -point.y) / point.z * focal;
+        };
         painter.Line(project(near), project(far), 1, color.WithAlpha(alpha));
     }
 };

@@ -49,18 +49,19 @@ void BindCard(const SystemParts& parts, const SystemButtons& buttons) {
     pin.cfr = parts.card.card.Add<ContentFitterRefresh>();
     pin.PinHeader = parts.card.summary;
     pin.TopInfo = SetGround(parts.card.summary, Role::None, FullyRound);
-pin.TopInfo->color = Color::Rgb(0x232c40, 0);
+    pin.TopInfo->color = Color::Rgb(0x232c40, 0);
     pin.VisitS3Button = buttons.visitBody.Owner();
     pin.CenterSystem = buttons.centreBody.Owner();
     parts.card.close.onClick.Connect([parts] { Deselect(parts); });
-    AddIconButton(parts.card.actions, "About this", "info_outline", Emphasis::Glass).onClick.Connect(buttons.info, &Button::Click);
+    AddIconButton(parts.card.actions, "About this", "info_outline", Emphasis::Glass)
+        .onClick.Connect(buttons.info, &Button::Click);
 
-    ShowDuring(pin, buttons.visitBody.Owner(), {Stage::System, Stage::Approaching, Stage::Zooming});
     buttons.visitBody.onClick.Connect(pin, &SystemWarpPin::ResetCurrentTarget);
     buttons.visitBody.onClick.Connect(pin, &SystemWarpPin::ClickWarp);
     buttons.centreBody.onClick.Connect(pin, &SystemWarpPin::CloneWarp);
 
-    for (Button* button : {&buttons.visitSystem, &buttons.centreSystem}) ShowDuring(pin, button->Owner(), {Stage::Sector, Stage::Travelling});
+    for (Button* button : {&buttons.visitSystem, &buttons.centreSystem})
+        ShowDuring(pin, button->Owner(), {Stage::Sector, Stage::Travelling});
     buttons.visitSystem.onClick.Connect(pin, &SystemWarpPin::ZoomTransition);
     buttons.centreSystem.onClick.Connect([parts] { CentreOnPickedSystem(parts); });
     parts.space.sectorBuilder.onBuilt.Connect(ShowSectorTitle);
@@ -80,7 +81,8 @@ void BindBar(const SystemParts& parts, const SystemButtons& buttons) {
     pin.ExitOrbitButton = parts.globals.ExitOrbit = buttons.exitOrbit.Owner();
     buttons.exitOrbit.onClick.Connect(pin, &SystemWarpPin::SetCurrentTarget);
     buttons.exitOrbit.onClick.Connect(pin, &SystemWarpPin::ClickWarpBack);
-    for (Button* exit : {&buttons.exitSubSystem, &buttons.exitOrbit}) exit->onClick.Connect(parts.controller, &Scene3::ResetBackToSystemName);
+    for (Button* exit : {&buttons.exitSubSystem, &buttons.exitOrbit})
+        exit->onClick.Connect(parts.controller, &Scene3::ResetBackToSystemName);
 
     pin.InfoButton = buttons.info.Owner();
     buttons.info.onClick.Connect(*pin.stopRotationScript, &StopRotation::setYaw);
@@ -107,9 +109,9 @@ void BindVisits(const SystemParts& parts) {
 
 SystemButtons AddSystemButtons(const SystemParts& parts) {
     const SystemButtons buttons{
-        .galaxy = AddRoundButton(parts.hud.bar, "Galaxy", "toys"),
+        .galaxy = AddRoundButton(parts.hud.bar, "Galaxy", "cyclone"),
         .exitSystem = AddWayOut(parts, "Sector", "grain"),
-        .exitSubSystem = AddWayOut(parts, "Whole system", "zoom_out_map"),
+        .exitSubSystem = AddWayOut(parts, "Zoom out", "zoom_out_map"),
         .exitOrbit = AddWayOut(parts, "Leave orbit", "undo"),
         .info = AddRoundButton(parts.hud.bar, "Info", "info_outline"),
         .visitBody = AddPinAction(parts.card, "Visit", "near_me", true),
@@ -120,7 +122,7 @@ SystemButtons AddSystemButtons(const SystemParts& parts) {
     BindCard(parts, buttons);
     BindBar(parts, buttons);
     BindVisits(parts);
-FadeBarInFlight(parts);
+    FadeBarInFlight(parts);
     return buttons;
 }
 

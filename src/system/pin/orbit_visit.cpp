@@ -32,10 +32,6 @@ bool IsRemnant(const Object& point) {
     return sprite == "Pulsar" || sprite == "Magnetar" || sprite == "BlackHole";
 }
 
-bool HasCloseUp(const std::string& name) {
-    return std::ranges::any_of(Scene3Globals::Visuals, [&](const Ref<Object>& visual) { return visual->name == name; });
-}
-
 }  // namespace
 
 void SystemWarpPin::ResetCurrentTarget() {

@@ -1,5 +1,7 @@
 #include "system/pin/system_warp_pin.h"
 
+#include <algorithm>
+
 #include "core/records/body_kinds.h"
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
@@ -14,13 +16,21 @@ namespace {
 constexpr float TravelSeconds = 1.2f;
 
 bool CanBeCentred(const std::string& name) {
-    return !IsSingleStar(*Scene3Globals::objInfo) && !Scene3Globals::subSystemEntered && !Contains(name, " AB ") && !Contains(name, "(AB)");
+    return !IsSingleStar(*Scene3Globals::objInfo) && !Scene3Globals::subSystemEntered && !Contains(name, " AB ") &&
+           !Contains(name, "(AB)");
 }
 
 }  // namespace
 
 bool IsPickableName(std::string_view name) {
     return name != "MC" && !name.ends_with(" MC") && !Contains(name, "ctf");
+}
+
+bool HasCloseUp(const std::string& name) {
+    // A belt's is an empty object.
+    return std::ranges::any_of(Scene3Globals::Visuals, [&](const Ref<Object>& visual) {
+        return visual && visual->name == name && !visual->Components().empty();
+    });
 }
 
 void SystemWarpPin::OnFrame() {
@@ -32,7 +42,8 @@ void SystemWarpPin::OnFrame() {
 
 bool SystemWarpPin::CanPick() const {
     const Scene3Globals& globals = Scene3Globals::Instance();
-    return (stage_ == Stage::System && globals.Scene3->IsActiveSelf()) || (stage_ == Stage::Sector && globals.Scene2->IsActiveSelf());
+    return (stage_ == Stage::System && globals.Scene3->IsActiveSelf()) ||
+           (stage_ == Stage::Sector && globals.Scene2->IsActiveSelf());
 }
 
 void SystemWarpPin::Pick(Vec2 pickScreenPoint) {
@@ -55,6 +66,7 @@ void SystemWarpPin::Select(FloatingTarget& target) {
 
     ObjectIcon->SetActive(!inSector);
     TopInfo->color.a = inSector ? 1 : 0;
+    VisitS3Button->SetActive(!inSector && HasCloseUp(name));
     CenterSystem->SetActive(!inSector && CanBeCentred(name));
     CommonGlobals::DestroyObjectsInList(savedPinInfo);
     if (inSector) {
@@ -66,7 +78,8 @@ void SystemWarpPin::Select(FloatingTarget& target) {
 
 void SystemWarpPin::ShowSummary(const std::string& name) {
     for (const auto& system : Scene3Globals::Systems) {
-        if (system->NAME == name) CommonGlobals::Instance().CreatePinInfo(*PinHeader, savedPinInfo, system->SYSTEMSUMMARY, 0);
+        if (system->NAME == name)
+            CommonGlobals::Instance().CreatePinInfo(*PinHeader, savedPinInfo, system->SYSTEMSUMMARY, 0);
     }
 }
 

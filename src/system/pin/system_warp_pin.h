@@ -25,7 +25,8 @@ enum class Stage {
 };
 
 constexpr bool IsFlight(Stage stage) {
-    return stage == Stage::Approaching || stage == Stage::Leaving || stage == Stage::Zooming || stage == Stage::Travelling;
+    return stage == Stage::Approaching || stage == Stage::Leaving || stage == Stage::Zooming ||
+           stage == Stage::Travelling;
 }
 
 // The system scene's picker. It follows the picked body or system, and flies the camera to it and back.
@@ -136,6 +137,9 @@ private:
 
 // A centre of mass or a helper point is never picked.
 bool IsPickableName(std::string_view name);
+
+// Whether a visit of that body would have anything to show.
+bool HasCloseUp(const std::string& name);
 
 // The names of the components that are neither the centre's members nor named after it.
 std::vector<std::string> CheckChildren(const std::string& name, const RecordList<SystemComponent>& components);

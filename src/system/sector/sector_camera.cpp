@@ -16,7 +16,7 @@ constexpr float Nearest = 10, Farthest = 400;
 // The distance from which the real lens shows one unit round the centre.
 constexpr float DistancePerHalfWidth = 1.35f;
 // A far seat also keeps the camera this share of its distance farther out, clear of the sector's corners.
-constexpr float StandOff = 0.09f;
+constexpr float StandOff = 0.065f;
 
 }  // namespace
 
@@ -36,14 +36,16 @@ void SectorFlight::Emerge() {
 void SectorFlight::OnFrame() {
     const float reach = -seat->localPosition.z * DistancePerHalfWidth;
     const float standOff = -seat->localPosition.z * StandOff;
-const float wanted = std::clamp((standOff + reach * std::tan(Radians(zoom / 2))) / CurrentGesture().pinch, Nearest, Farthest);
-zoom = 2 * Degrees(std::atan((wanted - standOff) / reach));
+    const float wanted =
+        std::clamp((standOff + reach * std::tan(Radians(zoom / 2))) / CurrentGesture().pinch, Nearest, Farthest);
+    zoom = 2 * Degrees(std::atan((wanted - standOff) / reach));
 
     const float share = DampFactor(damping, Time().unscaledDelta);
     distance_ *= std::pow(wanted / distance_, share);
     drift_ *= 1 - share;
     head->SetRotation(Owner().Rotation());
-    ship->SetPosition(PositionInSpace(Owner()) + DVec3(drift_ + Owner().Rotation() * Vec3(0, 0, -distance_ * MetresPerUnit)));
+    ship->SetPosition(PositionInSpace(Owner()) +
+                      DVec3(drift_ + Owner().Rotation() * Vec3(0, 0, -distance_ * MetresPerUnit)));
 }
 
 }  // namespace Zentara::SectorScene
