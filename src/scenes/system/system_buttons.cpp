@@ -23,14 +23,17 @@ void ShowSector(const SystemParts& parts) {
 
 // The sector is rebuilt round the picked system, and the camera follows from where it was.
 void CentreOnPickedSystem(const SystemParts& parts) {
-    FloatingSpawnerSector& sector = parts.space.sectorBuilder;
-    sector.CancelMove();
+    if (parts.pin.CurrentStage() != Stage::Sector) return;
+FloatingSpawnerSector& sector = parts.space.sectorBuilder;
+sector.CancelMove();
     const Vec3 before = sector.displacement;
     sector.CheckSector();
     parts.space.sectorFlight.GlideFrom(before - sector.displacement);
+if (Object* centre = parts.space.sectorView.Find(parts.shell.globals.InfoPanelCurrentObject->GetText())) parts.pin.Select(centre->Get<FloatingTarget>());
 }
 
 void Deselect(const SystemParts& parts) {
+if (IsFlight(parts.pin.CurrentStage())) return;
     parts.pin.ResetTargetNoDelay();
     parts.pin.CurrentStage() == Stage::Sector ? ShowSectorTitle() : parts.controller.ResetBackToSystemName();
 }

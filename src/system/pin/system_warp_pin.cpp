@@ -5,7 +5,6 @@
 #include "core/records/body_kinds.h"
 #include "engine/base/strings.h"
 #include "engine/device/device.h"
-#include "engine/device/input.h"
 #include "engine/scene/events.h"
 #include "engine/store/saves.h"
 #include "system/scene3_globals.h"
@@ -34,10 +33,16 @@ bool HasCloseUp(const std::string& name) {
 }
 
 void SystemWarpPin::OnFrame() {
-    // A finger that goes on to turn or pinch the view must not pick whatever it happened to land on.
-    if (Input().fingers.size() != 1) return;
-    const Finger& finger = Input().fingers.front();
-    if (finger.IsTap() && !finger.claimed && !finger.synthetic) Pick(finger.start);
+    for (const Finger& finger : Input().fingers) {
+        if (finger.wentDown) HandleFingerDown(finger);
+        // A finger that goes on to turn or pinch the view must not pick whatever it happened to land on.
+        if (finger.IsTap() && touched_ && CanPick()) Select(*touched_);
+    }
+}
+
+void SystemWarpPin::HandleFingerDown(const Finger& finger) {
+    const bool alone = Input().fingers.size() == 1 && !finger.claimed && !finger.synthetic;
+    touched_ = alone ? Pick(finger.position) : nullptr;
 }
 
 bool SystemWarpPin::CanPick() const {
@@ -46,10 +51,9 @@ bool SystemWarpPin::CanPick() const {
            (stage_ == Stage::Sector && globals.Scene2->IsActiveSelf());
 }
 
-void SystemWarpPin::Pick(Vec2 pickScreenPoint) {
-    if (!CanPick()) return;
-    FloatingTarget* target = NearestTarget(pickScreenPoint);
-    if (target && IsPickableName(target->Owner().name)) Select(*target);
+FloatingTarget* SystemWarpPin::Pick(Vec2 pickScreenPoint) {
+    FloatingTarget* target = CanPick() ? NearestTarget(pickScreenPoint) : nullptr;
+    return target && IsPickableName(target->Owner().name) ? target : nullptr;
 }
 
 void SystemWarpPin::Select(FloatingTarget& target) {

@@ -4,6 +4,7 @@
 #include "core/shell/content_fitter_refresh.h"
 #include "core/view/camera_s3.h"
 #include "core/view/target_label.h"
+#include "engine/device/input.h"
 #include "engine/space/floating_orbit.h"
 #include "engine/space/floating_scaler.h"
 #include "engine/space/floating_warp.h"
@@ -65,7 +66,8 @@ public:
     Signal<> onBackInSystem;
 
     Stage CurrentStage() const { return stage_; }
-    void Pick(Vec2 pickScreenPoint);
+    // What a tap on the target does.
+void Select(FloatingTarget& target);
     void ResetTargetNoDelay();
     void CheckTutorialPhase();
 
@@ -110,7 +112,8 @@ private:
     bool CanPick() const;
     void Enter(Stage stage);
     void ShowButtons();
-    void Select(FloatingTarget& target);
+void HandleFingerDown(const Finger& finger);
+FloatingTarget* Pick(Vec2 pickScreenPoint);
     void ShowSummary(const std::string& name);
     void ResetFlight();
     void StraightenLook();
@@ -126,7 +129,9 @@ private:
     Task ZoomToPosition(float fromDistance, float toDistance);
 
     Stage stage_ = Stage::Loading;
-    ObjectList savedPinInfo;
+    // What lay under the finger when it landed; it may have moved on by the time the finger lifts.
+Ref<FloatingTarget> touched_;
+ObjectList savedPinInfo;
     Ref<FloatingTarget> SavedTarget;
     FloatingPosition InitialPosition;
     TaskHandle tip_;

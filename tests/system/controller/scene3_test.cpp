@@ -1,0 +1,112 @@
+#include "support/system_scene_test.h"
+#include "system/controller/packed_systems.h"
+
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+using Scene3Test = SystemSceneTest;
+
+std::string ReplyOf(const std::string& name) {
+    return R"([{"SystemName":")" + name + R"(","SystemType":"Single Star","SECX":4,"SystemComponents":[{"Name":"Lone","Type":"Star"}]}])";
+}
+
+TEST_F(Scene3Test, StartsOnThePackedFilesAndForgetsTheNomenclatorVersion) {
+    Saves().Save("NomVer", 7);
+    Start();
+    EXPECT_FALSE(Saves().KeyExists("NomVer"));
+    EXPECT_FALSE(CommonGlobals::spectralClasses.empty());
+    EXPECT_EQ(Title(), SolarSystemName);
+    EXPECT_FALSE(The<Scene3>().loadingParent->IsActiveSelf());
+
+    const FloatingPosition before = Target("Earth").Position();
+    RunFor(1);
+    EXPECT_GT(glm::length(Target("Earth").Position() - before), 1e9);
+}
+
+TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) {
+    Start();
+    Open("Sirius");
+    for (const FakeServer::Answer& answer : {FakeServer::Answer{404}, {200, R"([{"SystemName":"Nowhere"}])"}}) {
+        server.Script({answer});
+        Open("Nowhere");
+        EXPECT_EQ(Title(), "Sirius");
+        EXPECT_NO_THROW(Target("Sirius B"));
+        ASSERT_TRUE(Shows(CommonGlobals::Other(OtherString::OfflineTitle)));
+        Press(CommonGlobals::Other(OtherString::Confirm));
+        RunFor(1);
+        EXPECT_TRUE(FindTouchPoint("Sector"));
+    }
+}
+
+TEST_F(Scene3Test, TheShortCutToTheSolarSystemNeedsItsRecord) {
+    Start();
+    const auto asked = [&] { return std::ranges::count(server.Requests(), "/ObjectInfo2/The%20Solar%20System", &FakeServer::Received::target); };
+    const auto before = asked();
+    Open("The Solar System");
+    EXPECT_EQ(asked(), before);
+
+    ASSERT_TRUE(The<Scene3>().UseLocalDatabase("Sirius"));
+    Open("The Solar System");
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(Scene3Globals::objInfo->NAME, SolarSystemName);
+}
+
+TEST_F(Scene3Test, AnAnswerForASystemNoLongerWantedIsNotShown) {
+    Start();
+    server.Script({{200, ReplyOf("Late")}});
+    Ask("Late");
+    WaitForHttpCalls(std::chrono::seconds(5));
+    Open("The Solar System");
+    EXPECT_EQ(Title(), SolarSystemName);
+
+    Open("Late");
+    EXPECT_EQ(Title(), "Late");
+    EXPECT_EQ(Scene3Globals::sectorX, 4);
+}
+
+TEST_F(Scene3Test, APackedSystemIsGivenTheSectorThatItLiesIn) {
+    Start();
+    const SectorIndex neighbour{0, 1, 0};
+    for (const auto& system : ReadPackedSector(neighbour)) {
+        Scene3Globals::SetSector(neighbour);
+        Ask(system->NAME);
+        RunFor(0.1f);
+        ASSERT_EQ(Title(), system->NAME);
+        ASSERT_EQ(Scene3Globals::Sector(), neighbour) << system->NAME;
+    }
+
+    Saves().Save("SearchResults", RecordList<SearchResults>{NewRecord(SearchResults("b", "TRAPPIST-1", 12, 1, 2, -1, {}, {}))});
+    Open("TRAPPIST-1");
+    EXPECT_EQ(Scene3Globals::Sector(), SectorIndex(1, 2, -1));
+    Open("The Solar System");
+    EXPECT_EQ(Scene3Globals::Sector(), SectorIndex(0));
+}
+
+TEST(PackedSystems, ASectorRecordGetsAStarForEachSpectralType) {
+    const auto system = WithPlainStars({.NAME = "Dim", .SPTYPES = {{"D", 2}, {"L/T/Y", 1}, {"K", 1}}});
+    std::vector<std::string> classes;
+    for (const auto& star : system->COMPONENT) classes.push_back(star->BASE1);
+    EXPECT_THAT(classes, testing::ElementsAre("DA", "T", "K"));
+    EXPECT_EQ(system->SYSTEMTYPE, "Single Star");
+}
+
+TEST_F(Scene3Test, TheSpeedFollowsTheSliderAndPauseStopsEverything) {
+    for (const auto& [value, speed] : {std::pair{0.0f, 0.0f}, {39.9f, 3.99f}, {40, 10}, {60, 79}, {89, 500}, {90, 90000}, {100, 1e6f}})
+        EXPECT_FLOAT_EQ(TimeSpeedFactor(value), speed) << value;
+
+    Start();
+    Press("Pause");
+    const double angle = Target("Mercury").Owner().Get<FloatingOrbit>().angle;
+    RunFor(0.5f);
+    EXPECT_EQ(Target("Mercury").Owner().Get<FloatingOrbit>().angle, angle);
+    EXPECT_EQ(Scene3Globals::BeltScripts.front()->innerSpeed, 0);
+
+    Scene3Globals::Instance().timeSlider->SetValue(10);
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("1 x"));
+    EXPECT_NE(Target("Mercury").Owner().Get<FloatingOrbit>().angle, angle);
+    EXPECT_GT(Scene3Globals::BeltScripts.front()->innerSpeed, 0);
+}
+
+}  // namespace
+}  // namespace Zentara::SectorScene::S3

@@ -1,0 +1,131 @@
+#include <set>
+
+#include "engine/ui/view.h"
+#include "support/system_scene_test.h"
+
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+class PinTest : public SystemSceneTest {
+protected:
+    void Choose(const std::string& name, std::string_view action) {
+        Pin().Select(Target(name));
+        RunFor(0.5f);
+        Press(action);
+    }
+    static std::size_t Active(const ObjectList& objects) {
+        return std::ranges::count_if(objects, [](const Ref<Object>& object) { return object->IsActiveInHierarchy(); });
+    }
+    static double Distance(const FloatingPosition& a, const FloatingPosition& b) { return glm::length(a - b); }
+};
+
+TEST_F(PinTest, OnlyCentresOfMassAreRefusedAndADragPicksNothing) {
+    for (const char* name : {"MC", "Sirius AB MC", "Home ctf"}) EXPECT_FALSE(IsPickableName(name)) << name;
+
+    Start();
+    server.Script({{200, R"([{"SystemName":"X","SystemType":"Single Star","SystemComponents":[{"Name":"LMC X-1","Type":"Star"}]}])"}});
+    Open("X");
+    Input().FingerDown(1, PointOf("LMC X-1"));
+    Frame();
+    Input().FingerMove(1, {20, 300});
+    Frame();
+    Input().FingerUp(1);
+    RunFor(1);
+    EXPECT_EQ(Title(), "X");
+
+    Tap(PointOf("LMC X-1") + Vec2(25, 0));
+    EXPECT_EQ(Title(), "LMC X-1");
+    Tap({20, 300});
+    EXPECT_TRUE(Pin().currentTarget);
+}
+
+TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
+    Start();
+    const std::size_t trails = Active(Scene3Globals::OrbitTrails), billboards = Active(Scene3Globals::Billboards);
+    const Ref<FloatingTarget> mercury = Target("Mercury");
+    Choose("Mercury", "Visit");
+    RunFor(5);
+    EXPECT_LT(Distance(Pin().RocketShip->Position(), mercury->Position()), 1e7);
+    EXPECT_EQ(Active(Scene3Globals::Visuals), 1u);
+    EXPECT_EQ(Active(Scene3Globals::OrbitTrails), 0u);
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("visit_planet")));
+
+    GoBack();
+    RunFor(4.5f);
+    EXPECT_EQ(Active(Scene3Globals::Visuals), 0u);
+    EXPECT_EQ(Active(Scene3Globals::OrbitTrails), trails);
+    EXPECT_EQ(Active(Scene3Globals::Billboards), billboards);
+    EXPECT_LT(glm::distance(PointOf("Sun"), Screen().Size() / 2.0f), 1);
+    EXPECT_NE(mercury->Owner().Get<FloatingOrbit>().degreesPerSecond, 0);
+}
+
+TEST_F(PinTest, ASubSystemComesToTheCentreAloneAndGoesBack) {
+    Start();
+    Open("Alpha Centauri");
+    Press("Pause");
+    const FloatingPosition home = Target("Proxima Centauri").Position();
+    const float distance = Pin().Scene3MaintainDistance->distance;
+    Choose("Proxima Centauri", "Centre");
+    RunFor(3.5f);
+    EXPECT_LT(Distance(Target("Proxima Centauri").Position(), Scene3Globals::Instance().MC->Position()), 1);
+    EXPECT_LT(Pin().Scene3MaintainDistance->distance, MetresPerAstronomicalUnit);
+    EXPECT_THROW(Target("Toliman"), std::runtime_error);
+    EXPECT_NO_THROW(Target("Proxima Centauri b"));
+
+    GoBack();
+    RunFor(6);
+    EXPECT_NO_THROW(Target("Toliman"));
+    EXPECT_LT(Distance(Target("Proxima Centauri").Position(), home), distance * 1e-4);
+}
+
+TEST_F(PinTest, OpeningASystemEndsAnyFlight) {
+    Start();
+    for (const char* action : {"Visit", "Centre"}) {
+        for (const float seconds : {0.5f, 2.5f, 5.0f}) {
+            Open("Alpha Centauri");
+            Choose("Proxima Centauri", action);
+            RunFor(seconds);
+            Open("The Solar System");
+            RunFor(4);
+            EXPECT_EQ(Active(Scene3Globals::Visuals), 0u);
+            EXPECT_LT(glm::distance(PointOf("Sun"), Screen().Size() / 2.0f), 1) << action << seconds;
+            EXPECT_TRUE(FindTouchPoint("Sector")) << action << seconds;
+        }
+    }
+}
+
+// Every button is clicked whether it can be reached or not, as a late touch or another panel might.
+TEST_F(PinTest, NoOrderOfOperationsLeavesTheUserStuck) {
+    Start();
+    std::vector<Button*> buttons = Pin().rect->Owner().FindAll<Button>();
+    for (const auto& exit : {Pin().ExitOrbitButton, Pin().ExitSystemButton, Pin().ExitSubSystemButton}) buttons.push_back(&exit->Get<Button>());
+    std::erase_if(buttons, [](Button* button) { return button->Owner().name == "About this"; });
+    std::set<Stage> seen;
+    RandomSource random(3);
+    for (int move = 0; move < 500; ++move) {
+        const auto& targets = FloatingTarget::Instances();
+        if (!targets.empty()) {
+            if (const auto point = Pin().ScreenPosition(*targets[random.Range(0, static_cast<int>(targets.size()))]))
+                Tap(glm::clamp(Vec2(*point), Vec2(0, 200), Vec2(539, 700)));
+        }
+        buttons[random.Range(0, static_cast<int>(buttons.size()))]->Click();
+        if (move % 50 == 0) Ask("Alpha Centauri");
+        RunFor(random.Range(0.0f, 1.0f));
+        seen.insert(Pin().CurrentStage());
+    }
+    EXPECT_GE(seen.size(), 7u);
+    RunFor(5);
+    EXPECT_TRUE(Shows("Sector") || Shows("Zoom out") || Shows("Leave orbit"));
+}
+
+TEST(SubSystems, KeepTheCentresMembersAndWhatIsNamedAfterIt) {
+    const auto body = [](const char* name, RecordList<SystemComponent> children = {}) {
+        return NewRecord(SystemComponent{.NAME = name, .CHILDREN = std::move(children)});
+    };
+    const RecordList<SystemComponent> system{body("Pair", {body("A"), body("B")}), body("C", {body("c1")}), body("Pair disk")};
+    EXPECT_THAT(CheckChildren("Pair MC", system), testing::ElementsAre("C", "c1"));
+    EXPECT_THAT(CheckChildren("C", system), testing::ElementsAre("Pair", "Pair disk", "A", "B"));
+}
+
+}  // namespace
+}  // namespace Zentara::SectorScene::S3
