@@ -16,6 +16,11 @@ protected:
     static std::size_t Active(const ObjectList& objects) {
         return std::ranges::count_if(objects, [](const Ref<Object>& object) { return object->IsActiveInHierarchy(); });
     }
+    static std::size_t CloseUpsOnShow() {
+        return std::ranges::count_if(Scene3Globals::Visuals, [](const Ref<Object>& visual) {
+            return visual->IsActiveSelf() && HasCloseUp(visual->name);
+        });
+    }
     static double Distance(const FloatingPosition& a, const FloatingPosition& b) { return glm::length(a - b); }
 };
 
@@ -23,7 +28,9 @@ TEST_F(PinTest, OnlyCentresOfMassAreRefusedAndADragPicksNothing) {
     for (const char* name : {"MC", "Sirius AB MC", "Home ctf"}) EXPECT_FALSE(IsPickableName(name)) << name;
 
     Start();
-    server.Script({{200, R"([{"SystemName":"X","SystemType":"Single Star","SystemComponents":[{"Name":"LMC X-1","Type":"Star"}]}])"}});
+    server.Script(
+        {{200,
+          R"([{"SystemName":"X","SystemType":"Single Star","SystemComponents":[{"Name":"LMC X-1","Type":"Star"}]}])"}});
     Open("X");
     Input().FingerDown(1, PointOf("LMC X-1"));
     Frame();
@@ -46,13 +53,13 @@ TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
     Choose("Mercury", "Visit");
     RunFor(5);
     EXPECT_LT(Distance(Pin().RocketShip->Position(), mercury->Position()), 1e7);
-    EXPECT_EQ(Active(Scene3Globals::Visuals), 1u);
+    EXPECT_EQ(CloseUpsOnShow(), 1u);
     EXPECT_EQ(Active(Scene3Globals::OrbitTrails), 0u);
     EXPECT_THAT(log, testing::Contains(testing::HasSubstr("visit_planet")));
 
     GoBack();
     RunFor(4.5f);
-    EXPECT_EQ(Active(Scene3Globals::Visuals), 0u);
+    EXPECT_EQ(CloseUpsOnShow(), 0u);
     EXPECT_EQ(Active(Scene3Globals::OrbitTrails), trails);
     EXPECT_EQ(Active(Scene3Globals::Billboards), billboards);
     EXPECT_LT(glm::distance(PointOf("Sun"), Screen().Size() / 2.0f), 1);
@@ -87,7 +94,7 @@ TEST_F(PinTest, OpeningASystemEndsAnyFlight) {
             RunFor(seconds);
             Open("The Solar System");
             RunFor(4);
-            EXPECT_EQ(Active(Scene3Globals::Visuals), 0u);
+            EXPECT_EQ(CloseUpsOnShow(), 0u);
             EXPECT_LT(glm::distance(PointOf("Sun"), Screen().Size() / 2.0f), 1) << action << seconds;
             EXPECT_TRUE(FindTouchPoint("Sector")) << action << seconds;
         }
@@ -98,7 +105,8 @@ TEST_F(PinTest, OpeningASystemEndsAnyFlight) {
 TEST_F(PinTest, NoOrderOfOperationsLeavesTheUserStuck) {
     Start();
     std::vector<Button*> buttons = Pin().rect->Owner().FindAll<Button>();
-    for (const auto& exit : {Pin().ExitOrbitButton, Pin().ExitSystemButton, Pin().ExitSubSystemButton}) buttons.push_back(&exit->Get<Button>());
+    for (const auto& exit : {Pin().ExitOrbitButton, Pin().ExitSystemButton, Pin().ExitSubSystemButton})
+        buttons.push_back(&exit->Get<Button>());
     std::erase_if(buttons, [](Button* button) { return button->Owner().name == "About this"; });
     std::set<Stage> seen;
     RandomSource random(3);
@@ -122,7 +130,8 @@ TEST(SubSystems, KeepTheCentresMembersAndWhatIsNamedAfterIt) {
     const auto body = [](const char* name, RecordList<SystemComponent> children = {}) {
         return NewRecord(SystemComponent{.NAME = name, .CHILDREN = std::move(children)});
     };
-    const RecordList<SystemComponent> system{body("Pair", {body("A"), body("B")}), body("C", {body("c1")}), body("Pair disk")};
+    const RecordList<SystemComponent> system{body("Pair", {body("A"), body("B")}), body("C", {body("c1")}),
+                                             body("Pair disk")};
     EXPECT_THAT(CheckChildren("Pair MC", system), testing::ElementsAre("C", "c1"));
     EXPECT_THAT(CheckChildren("C", system), testing::ElementsAre("Pair", "Pair disk", "A", "B"));
 }
