@@ -57,7 +57,8 @@ bool ShapedText::CanBreakAfter(std::size_t character) const {
     const char32_t here = characters_[character];
     const bool joinsWords = here == U'-' || here == U'/' || here == U'–' || here == U'—';
     // A hyphen after a blank is a minus sign and stays with its number.
-    return here == U' ' || (joinsWords && character > 0 && characters_[character - 1] != U' ');
+    const bool beforeBracket = character + 1 < characters_.size() && characters_[character + 1] == U'(';
+    return here == U' ' || beforeBracket || (joinsWords && character > 0 && characters_[character - 1] != U' ');
 }
 
 TextLine ShapedText::Trimmed(std::size_t begin, std::size_t end) const {

@@ -20,7 +20,7 @@ void Text::SetText(std::string_view text) {
 
 void Text::SetStyle(const TextStyle& style) {
     if (style == style_) return;
-    if (style.bold != style_.bold) shaped_.reset();
+    if (style.bold != style_.bold || style.align != style_.align) shaped_.reset();
     style_ = style;
     Invalidate();
 }
@@ -49,8 +49,10 @@ void Text::Invalidate() {
 }
 
 const ShapedText& Text::Shaped() {
-    if (!shaped_) shaped_.emplace(text_, style_.bold ? Typeface::Bold : Typeface::Regular);
-    return *shaped_;
+    if (shaped_) return *shaped_;
+    // Leading blanks indent a text that starts at the left, and would only push any other off its place.
+    const std::size_t first = style_.align == Align::Start ? 0 : std::min(text_.find_first_not_of(' '), text_.size());
+    return shaped_.emplace(text_.substr(first), style_.bold ? Typeface::Bold : Typeface::Regular);
 }
 
 float Text::PreferredWidth() {

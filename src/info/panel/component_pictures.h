@@ -13,7 +13,7 @@ struct ComponentPicture {
     int sizeDelta = 0;
     Color tint = Colors::White;
 };
-inline constexpr int FullPictureSize = 360;
+inline constexpr int FullPictureSize = 500;
 
 // In the list of a system's components.
 ComponentPicture IconPicture(const SystemComponent& comp, const std::string& systemName);

@@ -1,10 +1,26 @@
 // The info panel's comparison of the current body with one of the Solar System.
+#include <fmt/core.h>
+
 #include "core/records/body_kinds.h"
 #include "engine/store/saves.h"
 #include "info/panel/comparison_rows.h"
 #include "info/panel/new_info_panel.h"
 
 namespace Zentara {
+namespace {
+
+// Characters.
+constexpr int ValueWidth = 22, LabelWidth = 18;
+
+std::string LeftColumn(const std::string& value) {
+    return fmt::format("{:<{}}", ValueMargin + value, ValueWidth);
+}
+
+std::string RightColumn(const std::string& value) {
+    return fmt::format("{:>{}}", value + ValueMargin, ValueWidth);
+}
+
+}  // namespace
 
 void NewInfoPanel::CreateComparison() {
     CommonGlobals::DestroyObjectsInList(ComparisonHZGroups);
@@ -31,7 +47,7 @@ void NewInfoPanel::Compare(const SystemComponent& comp) {
     flip = true;
     for (const ComparisonRow& row : ComparisonRows(comp, *reference, pair.withJupiter, Vocabulary::OfScene())) {
         row.IsHeader() ? AddInfopanelItem({row.label}, ComparisonHZGroups, *CompareInfoText)
-                       : AddComparisonItem(row.left, row.label, row.right);
+                       : AddComparisonItem(LeftColumn(row.left), CommonGlobals::PadBoth(row.label, LabelWidth), RightColumn(row.right));
     }
 }
 

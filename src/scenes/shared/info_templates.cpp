@@ -40,6 +40,8 @@ Object& AddFactHeader(Object& parent) {
 
 Object& AddComparisonRow(Object& parent) {
     Object& row = AddStripedRow(parent, true);
+    // The left text brings its own margin.
+    row.Get<LayoutGroup>().EditStyle().padding.left = 0;
     AddValue(row, "Left", RowText);
     AddValue(row, "Label", Centered({.size = 15, .minSize = 11}), Role::InkMuted);
     AddValue(row, "Right", Aligned(RowText, Align::End));
@@ -49,7 +51,7 @@ Object& AddComparisonRow(Object& parent) {
 Object& AddComponentIcon(Object& parent) {
     Object& icon = AddArea(parent, "Component", Placement::At(Anchor::Center, {}, {108, 132}));
     SetNightGround(icon);
-    RectOf(AddPicture(icon, {}, {})).Place(Placement::At(Anchor::Top, {0, -4}, Vec2{108}));
+    RectOf(AddPicture(icon, {}, {})).Place(Placement::At(Anchor::Center, {0, -14}, Vec2{112}));
     RectOf(AddValue(icon, "Name", Centered(Type::Caption), Role::SkyInk)).Place(Placement::At(Anchor::Bottom, {0, -4}, {98, 38}));
     Image& frame = SetGround(AddArea(icon, "Frame"), Role::None, Radius::Medium, Role::Accent);
     frame.box.borderWidth = 2.5f;
@@ -67,7 +69,7 @@ Image& AddPortrait(Object& parent) {
     RectOf(portrait).SetHints({.height = 164});
     SetNightGround(AddArea(portrait, "Sky"));
     Image& picture = AddPicture(portrait, {}, {});
-    RectOf(picture).Place(Placement::At(Anchor::Top, {0, -22}, Vec2{176}));
+    RectOf(picture).Place(Placement::At(Anchor::Center, {0, -16}, Vec2{176}));
     RectOf(AddValue(portrait, "Name", Centered(Lines(Type::Strong, 1)), Role::SkyInk)).Place(Placement::BottomEdge(Insets::All(Space::Medium)));
     return picture;
 }

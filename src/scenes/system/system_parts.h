@@ -1,8 +1,10 @@
 #pragma once
 
 #include "scenes/shared/hud.h"
+#include "scenes/shared/info_sheet.h"
 #include "scenes/system/system_space.h"
 #include "system/controller/scene3.h"
+#include "system/panel/new_info_panel_s3.h"
 #include "system/pin/system_warp_pin.h"
 #include "system/scene3_globals.h"
 
@@ -31,6 +33,13 @@ struct SystemButtons {
     Button &visitBody, &centreBody, &visitSystem, &centreSystem;
 };
 SystemButtons AddSystemButtons(const SystemParts& parts);
+
+// The info panel and its sheet, which the info button opens.
+struct SystemInfo {
+    NewInfoPanelS3& panel;
+    Scenes::InfoSheet sheet;
+};
+SystemInfo AddSystemInfo(const SystemParts& parts, const SystemButtons& buttons);
 
 // The time slider with its pause button, and the distance under the title.
 void AddTimeControl(const SystemParts& parts);

@@ -100,7 +100,8 @@ void ShowDuring(SystemWarpPin& pin, Object& object, std::vector<Stage> stages) {
 void BuildSystemScene(Object& root) {
     const SystemParts parts = AddParts(root);
     BindController(parts);
-    AddSystemButtons(parts);
+    const SystemButtons buttons = AddSystemButtons(parts);
+    AddSystemInfo(parts, buttons);
     AddTimeControl(parts);
     AddSectorControls(parts);
     AddSectorFrame(parts);
