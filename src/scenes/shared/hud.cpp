@@ -5,10 +5,10 @@
 namespace Zentara::Scenes {
 namespace {
 
-constexpr float Edge = Space::Large, SettingsWidth = 96, DockWidth = 400;
+constexpr float Edge = Space::Large, SettingsWidth = 100, DockWidth = 400;
 constexpr float RingSize = 44, MostCardWidth = 430;
 
-// Keeps a pin's card by its ring, on the side away from the middle of the screen where there is room. The card rests while the target stays near,
+// Keeps a pin's card by its ring, on the side away from the middle of the screen where there is room. The card rests while the target stays near or races,
 // so that its buttons can be hit although the target moves.
 class CardKeeper : public Component {
 public:
@@ -26,13 +26,15 @@ protected:
 if (fresh) above_ = ring.y < Canvas::Size().y / 2 - RingSize / 2;
 const Vec2 wanted = CornerFor(ring);
         if (fresh) corner_ = goal_ = wanted;
-        if (glm::distance(wanted, goal_) > Slack || OnScreen(goal_) != goal_) goal_ = wanted;
+        const bool racing = glm::distance(std::exchange(lastRing_, ring), ring) > FastestFollowed * Time().unscaledDelta;
+if ((!racing && glm::distance(wanted, goal_) > Slack) || OnScreen(goal_) != goal_) goal_ = wanted;
         corner_ = Lerp(corner_, goal_, DampFactor(Damping, Time().unscaledDelta));
         RectOf(*this).SetAnchoredPosition(corner_ - ring);
     }
 
 private:
     static constexpr float Slack = 14, Gap = RingSize / 2 + Slack, Damping = 14;
+static constexpr float FastestFollowed = 70;  // units a second
 
     Vec2 CornerFor(Vec2 ring) {
         RectOf(*this).RebuildLayout();
@@ -51,7 +53,7 @@ return OnScreen(above_ ? above : below);
     }
 
     Ref<FloatingTarget> followed_;
-    Vec2 corner_{0}, goal_{0};
+    Vec2 corner_{0}, goal_{0}, lastRing_{0};
 bool above_ = false;
 };
 
@@ -79,7 +81,7 @@ Hud AddHud(const Shell& shell, ToggleSettings& opener) {
     Object& subtitle = AddRow(header, "Subtitle", {.spacing = Space::Small});
 
     Button& settingsButton = AddSettingsButton(shell.hud, opener);
-    RectOf(settingsButton).Place(Placement::Hug(Anchor::TopRight, {-Space::Tiny, Edge}));
+    RectOf(settingsButton).Place(Placement::Hug(Anchor::TopRight, {-Space::Small, Edge}));
 
     Object& footer = AddColumn(shell.hud, "Footer");
     RectOf(footer).Place(Placement::BottomEdge({Space::Tiny, 0, Space::Tiny, Space::Medium}));

@@ -21,14 +21,14 @@ void ShowSector(const SystemParts& parts) {
     ShowSectorTitle();
 }
 
-// The sector is rebuilt round the picked system, and the camera follows from where it was.
+// The sector is rebuilt round the picked system, which stays picked.
 void CentreOnPickedSystem(const SystemParts& parts) {
     if (parts.pin.CurrentStage() != Stage::Sector) return;
 FloatingSpawnerSector& sector = parts.space.sectorBuilder;
 sector.CancelMove();
-    const Vec3 before = sector.displacement;
+    
     sector.CheckSector();
-    parts.space.sectorFlight.GlideFrom(before - sector.displacement);
+    
 if (Object* centre = parts.space.sectorView.Find(parts.shell.globals.InfoPanelCurrentObject->GetText())) parts.pin.Select(centre->Get<FloatingTarget>());
 }
 

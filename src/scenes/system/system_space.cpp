@@ -161,7 +161,9 @@ SystemSpace AddSystemSpace(Object& root, SystemWarpPin& pin) {
     sectorBuilder.templates = {AddSectorStar};
     AddSectorSky(sector);
     CameraS2& camera = AddSectorCamera(sector, pin);
-    return {system, sector, system.Get<PinchGesture>(), systemBuilder, sectorBuilder, camera, camera.Owner().Get<SectorFlight>()};
+    auto& flight = camera.Owner().Get<SectorFlight>();
+sectorBuilder.onMoved.Connect(flight, &SectorFlight::GlideFrom);
+return {system, sector, system.Get<PinchGesture>(), systemBuilder, sectorBuilder, camera, flight};
 }
 
 }  // namespace Zentara::SectorScene::S3

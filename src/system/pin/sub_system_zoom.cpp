@@ -23,6 +23,11 @@ float RelatedRadius(const FloatingOrbit& orbit, const std::string& centre) {
     return centre.starts_with(name) || name.starts_with(centre) ? static_cast<float>(orbit.radius.InMetres()) : 0;
 }
 
+// Metres from which the whole orbit is on screen; any nearer, the zoom could end on empty space.
+float DistanceToFit(const FloatingOrbit& orbit) {
+    return 2.2f * (static_cast<float>(orbit.radius.InMetres()) + glm::length(orbit.offset));
+}
+
 void ShowOrbitLine(const FloatingOrbit& orbit, bool shown) {
     orbit.Owner().FindInChildren<OrbitLine>()->Owner().SetActive(shown);
 }
@@ -58,7 +63,8 @@ std::vector<std::string> CheckChildren(const std::string& name, const RecordList
 
 void SystemWarpPin::CloneWarp() {
     if (stage_ != Stage::System || Scene3Globals::subSystemEntered || !currentTarget) return;
-    Object& circled = currentTarget->Owner().Get<FloatingOrbit>().parentPoint->Owner();
+    const auto& picked = currentTarget->Owner().Get<FloatingOrbit>();
+Object& circled = picked.parentPoint->Owner();
     Object& centre = circled.name == "MC" ? currentTarget->Owner() : circled;
     auto& orbit = centre.Get<FloatingOrbit>();
     entered_ = {.orbit = orbit, .InitialParent = orbit.parentPoint, .scaler = centre.Find<FloatingScaler>(),
@@ -73,7 +79,8 @@ void SystemWarpPin::CloneWarp() {
     LookScript->SetCenterIt(true);
     HideOtherComponents(centre.name);
     ShowOrbitLine(orbit, false);
-    StartTask(ZoomToPosition(entered_.currentDistance, smallestSMAxis.value_or(FloatingSpawnerSystem::WidestInnerOrbit)));
+    const float distance = smallestSMAxis.value_or(FloatingSpawnerSystem::WidestInnerOrbit);
+StartTask(ZoomToPosition(entered_.currentDistance, &picked == &orbit ? distance : std::max(distance, DistanceToFit(picked))));
     StartTask(DelayedWarp({entered_.angle, entered_.radius, orbit.offset}, {CentredAngle, 0, Vec3(0)}));
 }
 

@@ -72,7 +72,7 @@ void FloatingSpawnerSector::AfterSectorRequest(SectorIndex sector, bool succeede
 
 void FloatingSpawnerSector::CancelMove() {
     request_.Stop();
-    if (isShown_) Scene3Globals::SetSector(*stored_);
+    if (centre_) Scene3Globals::SetSector(*stored_);
     ShowIndex();
     onSettled();
 }
@@ -80,7 +80,7 @@ void FloatingSpawnerSector::CancelMove() {
 void FloatingSpawnerSector::Leave() {
     CancelMove();
     handOver_.Stop();
-    if (isShown_) ResetScene();
+    if (centre_) ResetScene();
 }
 
 void FloatingSpawnerSector::ShowIndex() {
@@ -111,15 +111,17 @@ void FloatingSpawnerSector::Step(int axis, int by, bool check) {
 void FloatingSpawnerSector::ResetScene() {
     DespawnAll();
     CommonGlobals::DestroyObjectsInList(Scene3Globals::PinTexts);
-    isShown_ = false;
+    centre_.reset();
 }
 
 void FloatingSpawnerSector::CreateSector() {
     const RecordList<Systems>& systems = Scene3Globals::Systems = Saves().Load<RecordList<Systems>>("CurrentSector");
-    CheckDisplacement();
-    ResetScene();
+    const std::optional<DVec3> before = centre_;
+CheckDisplacement();
+ResetScene();
     for (int i = 0; i < std::ssize(systems); ++i) CreateSystemObject(*systems[i], i);
-    isShown_ = true;
+    centre_ = DVec3(stored_->x, stored_->z, stored_->y) * double{SectorParsecs * MetresPerParsec} + DVec3(displacement);
+if (before) onMoved(Vec3(*before - *centre_));
     ShowIndex();
     SectorLabel->SetText(fmt::format("({},{},{})", stored_->x, stored_->y, stored_->z));
     handOver_.Stop();

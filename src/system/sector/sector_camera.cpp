@@ -33,6 +33,11 @@ void SectorFlight::Emerge() {
     drift_ = Vec3(0);
 }
 
+void SectorFlight::GlideFrom(Vec3 offset) {
+    constexpr double Longest = 2 * SectorParsecs * MetresPerParsec;
+    drift_ += offset * static_cast<float>(Longest / std::max(glm::length(DVec3(offset)), Longest));
+}
+
 void SectorFlight::OnFrame() {
     const float reach = -seat->localPosition.z * DistancePerHalfWidth;
     const float standOff = -seat->localPosition.z * StandOff;

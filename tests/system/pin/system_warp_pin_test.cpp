@@ -85,6 +85,14 @@ TEST_F(PinTest, ASubSystemComesToTheCentreAloneAndGoesBack) {
     EXPECT_LT(Distance(Target("Proxima Centauri").Position(), home), distance * 1e-4);
 }
 
+TEST_F(PinTest, TheBodyThatWasPickedStaysOnScreenInItsSubSystem) {
+    Start();
+    Open("Capella");
+    Choose("Capella Aa", "Centre");
+    RunFor(3.5f);
+    EXPECT_TRUE(Rect::At({}, Screen().Size()).Contains(PointOf("Capella Aa")));
+}
+
 TEST_F(PinTest, OpeningASystemEndsAnyFlight) {
     Start();
     for (const char* action : {"Visit", "Centre"}) {
