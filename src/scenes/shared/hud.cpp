@@ -8,8 +8,8 @@ namespace {
 constexpr float Edge = Space::Large, SettingsWidth = 100, DockWidth = 400;
 constexpr float RingSize = 44, MostCardWidth = 430;
 
-// Keeps a pin's card by its ring, on the side away from the middle of the screen where there is room. The card rests while the target stays near or races,
-// so that its buttons can be hit although the target moves.
+// Keeps a pin's card by its ring, on the side away from the middle of the screen where there is room. The card rests
+// while the target stays near or races, so that its buttons can be hit although the target moves.
 class CardKeeper : public Component {
 public:
     Ref<TargetLabel> pin;
@@ -23,26 +23,30 @@ protected:
         if (!pin->IsPlaced()) return;
         const Vec2 ring = pin->rect->AnchoredPosition();
         const bool fresh = std::exchange(followed_, pin->currentTarget) != pin->currentTarget || pin->alpha < 0.2f;
-if (fresh) above_ = ring.y < Canvas::Size().y / 2 - RingSize / 2;
-const Vec2 wanted = CornerFor(ring);
+        if (fresh) side_ = {0, ring.y < Canvas::Size().y / 2 - RingSize / 2 ? -1 : 1};
+        const Vec2 wanted = CornerFor(ring);
         if (fresh) corner_ = goal_ = wanted;
-        const bool racing = glm::distance(std::exchange(lastRing_, ring), ring) > FastestFollowed * Time().unscaledDelta;
-if ((!racing && glm::distance(wanted, goal_) > Slack) || OnScreen(goal_) != goal_) goal_ = wanted;
+        const bool racing =
+            glm::distance(std::exchange(lastRing_, ring), ring) > FastestFollowed * Time().unscaledDelta;
+        if ((!racing && glm::distance(wanted, goal_) > Slack) || OnScreen(goal_) != goal_) goal_ = wanted;
         corner_ = Lerp(corner_, goal_, DampFactor(Damping, Time().unscaledDelta));
         RectOf(*this).SetAnchoredPosition(corner_ - ring);
     }
 
 private:
     static constexpr float Slack = 14, Gap = RingSize / 2 + Slack, Damping = 14;
-static constexpr float FastestFollowed = 70;  // units a second
+    static constexpr float FastestFollowed = 70;  // units a second
 
     Vec2 CornerFor(Vec2 ring) {
         RectOf(*this).RebuildLayout();
         const Vec2 size = RectOf(*this).Size();
-        const Vec2 below{ring.x - size.x / 2, ring.y + Gap};
-        const Vec2 above{below.x, ring.y - Gap - size.y};
-above_ = above_ ? OnScreen(above).y <= above.y : OnScreen(below).y < below.y;
-return OnScreen(above_ ? above : below);
+        const auto cornerAt = [&](Vec2 side) { return OnScreen(ring + side * (size / 2.0f + Gap) - size / 2.0f); };
+        for (const Vec2 side : {side_, Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+            if (Rect::At(cornerAt(side), size).Overlaps(Rect::Around(ring, Vec2(RingSize)))) continue;
+            side_ = side;
+            break;
+        }
+        return cornerAt(side_);
     }
 
     Vec2 OnScreen(Vec2 corner) const {
@@ -54,7 +58,7 @@ return OnScreen(above_ ? above : below);
 
     Ref<FloatingTarget> followed_;
     Vec2 corner_{0}, goal_{0}, lastRing_{0};
-bool above_ = false;
+    Vec2 side_{0, 1};  // of the ring
 };
 
 void ArrangeFooter(Object& footer, Object& dock, Object& bar, bool landscape) {
@@ -108,9 +112,11 @@ PinCard AddPinCard(const Shell& shell, const Hud& hud, TargetLabel& pin) {
     Text& name = Grow(AddValue(heading, "Name", Lines(Type::Strong, 2), Role::SkyInk));
     Button& close = AddIconButton(heading, "Deselect", "close");
     Paint(IconOf(close), Role::SkyInkMuted);
-    Object& summary = AddRow(card, "Summary", {.spacing = Space::Tiny, .padding = {Space::Small, Space::Tiny, Space::Medium, Space::Tiny}});
-RectOf(summary).SetHints({.align = Align::Start});
-    Object& actions = AddRow(card, "Actions", {.spacing = Space::Small, .padding = {.top = Space::Tiny, .right = Space::Medium - 2}});
+    Object& summary = AddRow(
+        card, "Summary", {.spacing = Space::Tiny, .padding = {Space::Small, Space::Tiny, Space::Medium, Space::Tiny}});
+    RectOf(summary).SetHints({.align = Align::Start});
+    Object& actions =
+        AddRow(card, "Actions", {.spacing = Space::Small, .padding = {.top = Space::Tiny, .right = Space::Medium - 2}});
 
     pin.parent = RectOf(shell.labels);
     pin.rect = RectOf(root);
