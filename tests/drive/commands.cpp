@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/launch/options.h"
+#include "drive/checks.h"
+#include "drive/monkey.h"
 #include "drive/script.h"
 #include "drive/seeing.h"
 #include "engine/device/input.h"
@@ -66,6 +68,12 @@ const CommandRule Rules[] = {
     {"resize", 1, "WxH", Resize},
     {"shot", 1, "FILE", [](Driver& d, const Command& c) { d.Screenshot(c.Text(0)); }},
     {"set", 2, "\"KEY\" \"TEXT\"", [](Driver&, const Command& c) { Saves().Save(c.Text(0), c.Text(1)); }},
+    {"monkey", 1, "STEPS", [](Driver& d, const Command& c) { RunMonkey(d, static_cast<int>(c.Number(0))); }},
+    {"can-leave", 0, "", [](Driver& d, const Command&) { RequireWayOut(d); }},
+    {"cache-is-sound", 0, "", [](Driver&, const Command&) { RequireSoundCache(); }},
+    {"say", 1, "\"TEXT\"", [](Driver&, const Command& c) { fmt::print("{:<44}", c.Text(0)); }},
+    {"memory", 0, "", [](Driver&, const Command&) { fmt::print("{}\n", MemoryUse()); }},
+    {"elapsed", 0, "", [](Driver& d, const Command&) { fmt::print("{}\n", TimeSinceLaunch(d)); }},
     {"event", 1, "\"NAME\"", Raise},
     {"frames", 1, "N",
      [](Driver& d, const Command& c) { fmt::print("{}\n", d.TimeFrames(static_cast<int>(c.Number(0)))); }},
@@ -82,13 +90,14 @@ void Run(Driver& driver, const Command& command) {
 
 }  // namespace
 
-void RunScript(Driver& driver, std::istream& script) {
+void RunScript(Driver& driver, std::istream& script, bool carryOn) {
     int number = 1;
     for (std::string line; std::getline(script, line); ++number) {
         try {
             Run(driver, Command(line));
             std::fflush(stdout);
         } catch (const std::exception& error) {
+            if (carryOn && dynamic_cast<const NotOnScreen*>(&error)) continue;
             throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
         }
     }

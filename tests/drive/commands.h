@@ -7,8 +7,9 @@
 
 namespace Zentara::Drive {
 
-// Runs a script line by line. Throws, naming the line, at the first command that fails.
-void RunScript(Driver& driver, std::istream& script);
+// Runs a script line by line. Throws, naming the line, at the first command that fails. With `carryOn` it passes
+// over commands that only miss something on screen.
+void RunScript(Driver& driver, std::istream& script, bool carryOn);
 
 // One line for each command, for the program's help.
 std::string CommandHelp();

@@ -31,8 +31,7 @@ void RequireNoCaughtError() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        // The clock would outrun any network, so a frame waits for the requests that are under way.
-        WaitForHttpCalls(std::chrono::seconds(1));
+        WaitForHttpCalls(networkPatience);
         app_.Step(FrameSeconds);
         if (Time().frame % FramesPerDraw == 0) app_.Draw();
         RequireNoCaughtError();

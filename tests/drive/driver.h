@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     static constexpr float FrameSeconds = 1 / 60.0f;
 
     explicit Driver(Engine::Application& app) : app_(app) {}
+
+    // The clock would outrun any network, so a frame waits this long for the requests that are under way.
+    std::chrono::milliseconds networkPatience{1000};
 
     void Step(int frames = 1);
     void Wait(float seconds);

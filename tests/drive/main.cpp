@@ -8,6 +8,7 @@
 #include "app/launch/launch.h"
 #include "app/launch/scene_list.h"
 #include "drive/commands.h"
+#include "drive/faulty_server.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -21,6 +22,7 @@ struct DriveOptions {
     LaunchOptions launch;
     std::string script;
     std::uint64_t seed = 1;
+    std::string serverFault;
     bool window = false;
     bool verbose = false;
 };
@@ -31,6 +33,8 @@ void AddDriveOptions(CLI::App& parser, DriveOptions& options) {
     parser.add_option("--seed", options.seed, "Seed of the random draws [1]");
     parser.add_option("--device-language", Engine::Device().language, "Language of the pretended device [en]");
     parser.add_option("--device-memory", Engine::Device().memoryMegabytes, "Its memory in megabytes [8192]");
+    parser.add_option("--server-fault", options.serverFault, "Make the server misbehave, and pass over what is then missing on screen")
+        ->check(CLI::IsMember(FaultyServer::Faults()));
     parser.add_flag("--window", options.window, "Use a real window, and hand it over to the user after the script");
     parser.add_flag("--verbose", options.verbose, "Show the app's log");
     parser.footer(CommandHelp());
@@ -61,7 +65,9 @@ void Drive(DriveOptions options) {
     for (auto& scene : TestScenes()) scenes.push_back(std::move(scene));
     Launch launch(options.launch, std::move(scenes));
     Driver driver(launch.App());
-    RunScript(driver, options.script == "-" ? std::cin : file);
+    std::optional<FaultyServer> faultyServer;
+    if (!options.serverFault.empty()) faultyServer.emplace(options.serverFault, options.seed, driver);
+    RunScript(driver, options.script == "-" ? std::cin : file, faultyServer.has_value());
     driver.Step();
     if (options.window) launch.App().Run();
 }

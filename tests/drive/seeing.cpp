@@ -20,12 +20,8 @@ using namespace Engine;
 constexpr int StillFrames = 3;
 
 std::optional<Vec2> TargetPoint(const std::string& name) {
-    if (!Camera::Main() || !FloatingCamera::First()) return std::nullopt;
-    for (const FloatingTarget* target : FloatingTarget::Instances()) {
-        if (target->warpName != name) continue;
-        const Vec3 seen = Camera::Main()->WorldToScreen(FloatingCamera::First()->CalculatePosition(target->Position()));
-        const Vec2 point{seen};
-        if (seen.z > 0 && Rect{{}, Screen().Size()}.Contains(point) && !HitTest(point).rect) return point;
+    for (const auto& [targetName, point] : TouchableTargets()) {
+        if (targetName == name) return point;
     }
     return std::nullopt;
 }
@@ -35,6 +31,17 @@ bool Shows(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, Vec2>> TouchableTargets() {
+    std::vector<std::pair<std::string, Vec2>> targets;
+    if (!Camera::Main() || !FloatingCamera::First()) return targets;
+    for (const FloatingTarget* target : FloatingTarget::Instances()) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(FloatingCamera::First()->CalculatePosition(target->Position()));
+        const Vec2 point{seen};
+        if (seen.z > 0 && Rect{{}, Screen().Size()}.Contains(point) && !HitTest(point).rect) targets.emplace_back(target->warpName, point);
+    }
+    return targets;
+}
 
 void TapNamed(Driver& driver, const std::string& name) {
     std::optional<Vec2> point;
@@ -47,16 +54,16 @@ void TapNamed(Driver& driver, const std::string& name) {
         if (!point) ScrollIntoView(name);
         return point.has_value();
     };
-    if (!driver.WaitUntil(found)) throw std::runtime_error("nothing of that text or name can be touched");
+    if (!driver.WaitUntil(found)) throw NotOnScreen("nothing of that text or name can be touched");
     driver.Tap(*point);
 }
 
 void ExpectText(Driver& driver, const std::string& text) {
-    if (!driver.WaitUntil([&] { return Shows(text); })) throw std::runtime_error("no visible label contains that text");
+    if (!driver.WaitUntil([&] { return Shows(text); })) throw NotOnScreen("no visible label contains that text");
 }
 
 void ExpectNoText(Driver& driver, const std::string& text) {
-    if (!driver.WaitUntil([&] { return !Shows(text); })) throw std::runtime_error("a label with that text stays visible");
+    if (!driver.WaitUntil([&] { return !Shows(text); })) throw NotOnScreen("a label with that text stays visible");
 }
 
 void ExpectToggle(Driver& driver, const std::string& name, bool on) {
@@ -65,12 +72,12 @@ void ExpectToggle(Driver& driver, const std::string& name, bool on) {
         return toggle && seen.name == name && toggle->IsOn() == on;
     };
     if (!driver.WaitUntil([&] { return std::ranges::any_of(VisibleControls(), matches); })) {
-        throw std::runtime_error("no visible toggle of that name is in that state");
+        throw NotOnScreen("no visible toggle of that name is in that state");
     }
 }
 
 void ScrollTo(Driver& driver, const std::string& text) {
-    if (!driver.WaitUntil([&] { return ScrollIntoView(text); })) throw std::runtime_error("no scroll view holds that");
+    if (!driver.WaitUntil([&] { return ScrollIntoView(text); })) throw NotOnScreen("no scroll view holds that");
     driver.Step();
 }
 

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "drive/driver.h"
 
 // The commands that look at the screen. Each waits for what it needs, and throws when that never comes.
 namespace Zentara::Drive {
+
+struct NotOnScreen : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// The floating targets on screen that no part of the interface covers, by name.
+std::vector<std::pair<std::string, Vec2>> TouchableTargets();
 
 // Taps the control of that text or name once it stands still, else the floating target of that name. A control
 // that is scrolled out of view is first scrolled to.

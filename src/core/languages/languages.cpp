@@ -156,9 +156,10 @@ void Languages::AfterNewTextsTranslated(bool ok) {
 void Languages::AfterLanguageTranslated(bool ok) {
     // Another scene's pairs may be all there is. They serve for now, and the next start of this scene asks again.
     if (!ok) return ConvertScene(StoredPairs(), Translated);
+    const bool answered = !StoredPairs().empty();
     MergeReply();
     StorePairsFrom(0);
-    CheckTranslations(savedTranslations);
+    answered ? CheckTranslations(savedTranslations) : ConvertScene(savedTranslations, Translated);
 }
 
 // The reply has replaced the stored pairs; those that are new join the working list.

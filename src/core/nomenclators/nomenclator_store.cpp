@@ -81,6 +81,7 @@ void StoreNomenclatorReply(const std::string& body) {
     const Json reply = Json::Parse(body);
     const ParsedReply trial(reply);
     ReadGalaxyTypes(reply);
+    if (reply[0]["SUBTYPE"].AsText().empty()) throw ReplyError("The reply holds no nomenclator");
     Saves().Save(ReplyKey, body);
 }
 

@@ -23,6 +23,7 @@ RecordList<SaveTranslations> ReadTranslationsReply(const Json& reply) {
 }
 
 RecordList<GoogleLanguages> ReadLanguagesReply(const Json& reply) {
+    if (reply["data"]["languages"].Count() == 0) throw ReplyError("The reply holds no language");
     return ReadEach(RequireArray(reply["data"]["languages"]), [](const Json& element) {
         return std::make_shared<GoogleLanguages>(element["language"].AsText(), element["name"].AsText());
     });

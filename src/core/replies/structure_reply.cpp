@@ -1,5 +1,7 @@
 #include "core/replies/structure_reply.h"
 
+#include <algorithm>
+
 namespace Zentara {
 namespace {
 
@@ -95,7 +97,10 @@ std::shared_ptr<GalacticObject> ReadStructure(const Json& element) {
 }  // namespace
 
 RecordList<GalacticObject> ReadStructuresReply(const Json& reply) {
-    return ReadEach(RequireArray(reply), ReadStructure);
+    RecordList<GalacticObject> structures = ReadEach(RequireArray(reply), ReadStructure);
+    const auto isTyped = [](const auto& structure) { return !structure->TYPE.empty(); };
+    if (std::none_of(structures.begin(), structures.end(), isTyped)) throw ReplyError("The reply holds no structure");
+    return structures;
 }
 
 }  // namespace Zentara

@@ -5,7 +5,7 @@
 
 namespace Zentara {
 
-// The reply of "/GalacticStructures".
+// The reply of "/GalacticStructures". A reply without any structure is an error.
 RecordList<GalacticObject> ReadStructuresReply(const Json& reply);
 
 }  // namespace Zentara

@@ -70,7 +70,7 @@ std::shared_ptr<SearchResults> ReadHit(const Json& element) {
 
 std::shared_ptr<ObjectInfo> ReadObjectReply(const Json& reply) {
     const RecordList<ObjectInfo> records = ReadEach(RequireArray(reply), ReadObjectRecord);
-    if (records.empty()) throw ReplyError("The reply holds no object");
+    if (records.empty() || records.back()->NAME.empty()) throw ReplyError("The reply holds no object");
     return records.back();
 }
 

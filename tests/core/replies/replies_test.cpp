@@ -62,9 +62,17 @@ TEST(Replies, ASystemReadsAlikeAsARecordASectorEntryAndAHit) {
     EXPECT_THAT(page.hits.at(0)->SPTYPES, ElementsAre("G", "K"));
 }
 
+TEST(Replies, WellFormedNonsenseIsNoReply) {
+    for (const char* body : {"[]", R"([{"unknown":true}])"}) {
+        EXPECT_THROW(ReadObjectReply(Json::Parse(body)), ReplyError) << body;
+        EXPECT_THROW(ReadStructuresReply(Json::Parse(body)), ReplyError) << body;
+    }
+    EXPECT_THROW(ReadLanguagesReply(Json::Parse(R"({"data":{"languages":[]}})")), ReplyError);
+}
+
 TEST(Replies, AStructureGetsItsPicturesMarkersAndStarfieldDefaults) {
     const auto structure =
-        ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Z":3,"PhysicalQuantities":{"Mass_sol":1.5},
+        ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Type":"Open cluster","Z":3,"PhysicalQuantities":{"Mass_sol":1.5},
         "Children":[{"OID":7,"Name":"Maia","COLOR":"AABBFF","X":1}],
         "Images":[{"NebulaInfo":{"StarCount":900,"SizeY":4},"EllipticalInfo":{"ParticleRadiusMin":2},
                    "CustomStar":[{"Name":"Ignored","Color":"FF0000"}]}]}])"))

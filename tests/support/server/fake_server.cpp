@@ -25,15 +25,25 @@ std::unique_ptr<httplib::Server> MakeTlsServer(EVP_PKEY* key) {
 
 struct FakeServer::State {
     void Respond(const httplib::Request& request, const std::string& body, httplib::Response& response) {
+        const Received received{request.method, request.target, body, request.get_header_value("Content-Type"),
+                                request.get_header_value("User-Agent"), request.remote_port};
+        const Answer answer = answerer ? answerer(received) : FollowScript(received);
+        if (answer.status == Answer::HangUp && request.ssl) SSL_shutdown(const_cast<SSL*>(request.ssl));
+        response.status = answer.status;
+        if (!answer.cutShort) return response.set_content(answer.body, "application/json");
+        response.set_content_provider(answer.body.size(), "application/json", [text = answer.body](auto, auto, auto& sink) {
+            sink.write(text.data(), text.size() / 2);
+            return false;
+        });
+    }
+
+    Answer FollowScript(const Received& received) {
         std::unique_lock guard(lock);
-        requests.push_back({request.method, request.target, body, request.get_header_value("Content-Type"),
-                            request.get_header_value("User-Agent"), request.remote_port});
+        requests.push_back(received);
         const Answer answer = script.front();
         if (script.size() > 1) script.erase(script.begin());
         if (answer.status == Answer::Stall) closing.wait(guard, [this] { return closed; });
-        if (answer.status == Answer::HangUp && request.ssl) SSL_shutdown(const_cast<SSL*>(request.ssl));
-        response.status = answer.status;
-        response.set_content(answer.body, "application/json");
+        return answer;
     }
 
     Key key{nullptr, EVP_PKEY_free};
@@ -46,6 +56,7 @@ struct FakeServer::State {
     bool closed = false;
     std::vector<Answer> script{{404}};
     std::vector<Received> requests;
+    std::function<Answer(const Received&)> answerer;
 };
 
 FakeServer::FakeServer(Protocol protocol) : state_(std::make_unique<State>()) {
@@ -93,6 +104,18 @@ std::string FakeServer::PublicKey() const {
 void FakeServer::Script(std::vector<Answer> answers) {
     const std::lock_guard guard(state_->lock);
     state_->script = std::move(answers);
+}
+
+void FakeServer::AnswerWith(std::function<Answer(const Received&)> answerer) {
+    state_->answerer = std::move(answerer);
+}
+
+FakeServer::Answer FakeServer::Forward(const std::string& address, const Received& request) {
+    httplib::Client client(address);
+    client.enable_server_certificate_verification(false);
+    client.set_url_encode(false);
+    const auto reply = request.method == "GET" ? client.Get(request.target) : client.Post(request.target, request.body, request.contentType);
+    return reply ? Answer{reply->status, reply->body} : Answer{Answer::HangUp};
 }
 
 std::vector<FakeServer::Received> FakeServer::Requests() const {

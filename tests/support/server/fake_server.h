@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
 
         int status = 200;
         std::string body;
+        // Promises the whole body, and hangs up after half of it.
+        bool cutShort = false;
     };
 
     struct Received {
@@ -39,6 +42,10 @@ public:
 
     // Requests get these in turn, and the last one from then on. Without a script every answer is a 404.
     void Script(std::vector<Answer> answers);
+    // In place of a script. It runs on the server's threads.
+    void AnswerWith(std::function<Answer(const Received&)> answerer);
+    // What the HTTPS server at `address` answers to the same request.
+    static Answer Forward(const std::string& address, const Received& request);
     std::vector<Received> Requests() const;
 
 private:

@@ -1,0 +1,94 @@
+#include "drive/checks.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/records/records.h"
+#include "engine/base/strings.h"
+#include "engine/device/input.h"
+#include "engine/scene/clock.h"
+#include "engine/store/saves.h"
+#include "engine/ui/popup.h"
+
+namespace Zentara::Drive {
+namespace {
+
+constexpr int MostBackPresses = 24;
+
+bool IsLoading() {
+    const Object* panel = World::Get().Root().Find("LoadingPanel");
+    return panel && panel->IsActiveInHierarchy();
+}
+
+bool IsAskingToExit() {
+    const auto isPrompt = [](const Popup* popup) { return popup->Owner().name == "Exit" && popup->IsShown(); };
+    return std::ranges::any_of(World::Get().Root().FindAll<Popup>(), isPrompt);
+}
+
+void PressBack(Driver& driver) {
+    Input().PressKey(Key::Back);
+    driver.Wait(0.6f);
+}
+
+template <class Value>
+void RequireSound(const char* key, bool (*isSound)(const Value&)) {
+    if (Saves().KeyExists(key) && !isSound(Saves().Load<Value>(key))) {
+        throw std::runtime_error(fmt::format("the good data under '{}' is lost", key));
+    }
+}
+
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
+}
+
+// To the kernel's tick of a hundredth of a second.
+double ProcessSeconds() {
+    constexpr int StartTimeField = 21;
+    std::string stat;
+    std::getline(std::ifstream("/proc/self/stat"), stat);
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - std::stod(Split(stat, " ").at(StartTimeField)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+void RequireWayOut(Driver& driver) {
+    if (!driver.WaitUntil([] { return !IsLoading(); })) throw std::runtime_error("loading does not end");
+    for (int presses = 0; !IsAskingToExit(); ++presses) {
+        if (presses == MostBackPresses) throw std::runtime_error("the back key does not lead out");
+        PressBack(driver);
+    }
+    PressBack(driver);
+    if (IsAskingToExit()) throw std::runtime_error("the exit prompt cannot be cancelled");
+}
+
+void RequireSoundCache() {
+    RequireSound<std::shared_ptr<ObjectInfo>>("ObjectInfoSol", [](const auto& sol) { return sol->NAME == "The Solar System"; });
+    RequireSound<std::string>("Nomenclators", [](const auto& reply) { return Contains(reply, "SpectralClass"); });
+    RequireSound<RecordList<GalacticObject>>("GalacticStructures", [](const auto& tree) { return tree.size() > 10; });
+    RequireSound<RecordList<GalaxyType>>("GalaxyType", [](const auto& types) { return !types.empty(); });
+    RequireSound<RecordList<GoogleLanguages>>("languageList", [](const auto& languages) { return languages.size() >= 4; });
+}
+
+std::string MemoryUse() {
+    const auto heap = mallinfo2();
+    return fmt::format("heap_mb={:.1f} resident_mb={:.1f} peak_mb={:.1f}", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
+                       StatusMegabytes("VmRSS:"), StatusMegabytes("VmHWM:"));
+}
+
+std::string TimeSinceLaunch(Driver& driver) {
+    driver.TimeFrames(1);
+    // The driver's waits cost no real time, but a user sits through them as well as through the work.
+    return fmt::format("elapsed_ms={:.0f}", 1000 * (ProcessSeconds() + Time().unscaledTime));
+}
+
+}  // namespace Zentara::Drive

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "drive/driver.h"
+
+// Commands that judge or measure the app as a whole. The first two throw when it falls short.
+namespace Zentara::Drive {
+
+// Loading ends, and the back key leads out to the exit prompt, which can then be cancelled.
+void RequireWayOut(Driver& driver);
+// Whatever the save file holds of the server's data is the real thing.
+void RequireSoundCache();
+
+// "heap_mb=… resident_mb=… peak_mb=…"
+std::string MemoryUse();
+// Draws a frame and gives "elapsed_ms=…": the real time since the process began plus the app's own clock.
+std::string TimeSinceLaunch(Driver& driver);
+
+}  // namespace Zentara::Drive
