@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/records/prelude.h"
+#include "engine/scene/object.h"
+
+// Steps of the start-up that the current and the legacy galaxy scene share.
+namespace Zentara::GalaxyScene {
+
+// Notes the device's memory in CommonGlobals, and gives each child of `milkyWay` as many stars as that allows.
+void ScaleStarfieldsToMemory(const Object& milkyWay);
+
+// The packed galaxy types, and the structures of that packed file, replace the stored ones.
+void UsePackedCatalogue(std::string_view structuresFile);
+
+// Downloads the structures of those types, or of all, when the server has newer ones than are stored.
+Task RefreshStructures(std::vector<std::string> types);
+
+}  // namespace Zentara::GalaxyScene
