@@ -2,6 +2,7 @@
 
 #include "core/globals/scene_chooser.h"
 #include "core/globals/scene_names.h"
+#include "scenes/galaxy/galaxy_scene.h"
 #include "scenes/system/system_scene.h"
 
 namespace Zentara {
@@ -9,6 +10,7 @@ namespace Zentara {
 std::vector<Engine::SceneDefinition> SceneList() {
     return {
         {SceneName::Start, [](Object& root) { root.Add<SceneChooser>(); }},
+        {SceneName::Galaxy, GalaxyScene::S1::BuildGalaxyScene},
         {SceneName::System, SectorScene::S3::BuildSystemScene},
     };
 }

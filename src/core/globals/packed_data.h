@@ -9,14 +9,14 @@
 
 namespace Zentara {
 
-// The value in a packed file. A missing file is logged and gives nothing; other failures throw.
+// The value in a packed file. A missing or damaged file is logged and gives nothing, so that no scene waits for ever.
 template <class T>
 std::optional<T> LoadPacked(std::string_view path, std::string_view key) {
     try {
         return PackedFile(path).Load<T>(key);
     } catch (const StoreError& error) {
-        if (error.Failure() != StoreFailure::FileNotFound) throw;
-        Log(std::string("Can't find file") + error.what());
+        const bool missing = error.Failure() == StoreFailure::FileNotFound;
+        Log((missing ? "Can't find file" : "Can't read file ") + std::string(error.what()));
         return std::nullopt;
     }
 }

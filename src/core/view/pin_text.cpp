@@ -34,7 +34,7 @@ void LabelCrowd::OnLateFrame() {
         const float margin = label->crowdedOut_ ? ReturnMargin * Screen().ShorterSide() : 0;
         const auto covers = [&](const Rect& other) { return rect.Grown(margin).Overlaps(other); };
         label->crowdedOut_ = !screen.Contains(rect.Grown(margin)) || std::any_of(taken.begin(), taken.end(), covers);
-        if (!label->crowdedOut_) taken.push_back(rect);
+        if (!label->crowdedOut_) taken.push_back(rect.Grown(spacing * Screen().ShorterSide()));
     }
 }
 

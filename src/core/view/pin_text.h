@@ -28,6 +28,8 @@ class LabelCrowd : public Component {
 public:
     // Parts of the interface that the labels keep clear of while those are on show, such as the pin.
     std::vector<Ref<RectTransform>> obstacles;
+    // The least room about a label, as a share of the shorter screen side.
+    float spacing = 0;
 
 protected:
     void OnLateFrame() override;

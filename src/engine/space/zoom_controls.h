@@ -36,8 +36,9 @@ class PinchZoom : public Component {
 public:
     // The main camera when empty.
     Ref<Camera> camera;
-    // The field of view in degrees.
+    // The field of view in degrees, once multiplied by `widening`.
     float zoom = 60;
+    float widening = 1;
     float zoomMin = 1;
     float zoomMax = 90;
     float damping = 10;

@@ -48,7 +48,7 @@ void BasicGridAdapter::Choose(const StructureRef& structure) {
     if (Scene1Globals::is2DMap == IsInGalaxyView(*structure)) {
         RaiseEvent("FlipScene");
     } else {
-        RaiseEvent(Scene1Globals::is2DMap ? "SpawnOrionArmMap" : "SpawnGalaxies");
+        Scene1Globals::RespawnView();
     }
     GoBack();
     onChosen();

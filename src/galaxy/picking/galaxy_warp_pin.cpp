@@ -59,7 +59,7 @@ void GalaxyWarpPin::ArmButtons(const std::string& name) {
         if (Scene1Globals::Exists3D(structure)) ArmVisit([this, structure] { return DelayedView(structure); });
         return ArmCenter(RedrawMap);
     }
-    //STARQUERY
+    infoPanel->QueryWikipedia(name + "|" + name + "_(star)");
     ArmCenter([] { RaiseEvent("Recreate cluster with displacement"); });
 }
 
@@ -79,12 +79,16 @@ void GalaxyWarpPin::ArmVisit(std::function<Task()> journey) {
 
 void GalaxyWarpPin::ArmCenter(std::function<void()> action) {
     CenterObject->onClick.Clear();
-    CenterObject->onClick.Connect(std::move(action));
+    CenterObject->onClick.Connect(*this, [this, action] {
+        action();
+        // The rebuild has replaced the target.
+        PickNamed(CurrentObjectName());
+    });
 }
 
 void GalaxyWarpPin::RedrawMap() {
     Scene1Globals::Instance().TwoDParent->localScale = Vec3(NormalScale);
-    RaiseEvent(Scene1Globals::is2DMap ? "SpawnOrionArmMap" : "SpawnGalaxies");
+    Scene1Globals::RespawnView();
 }
 
 void GalaxyWarpPin::ClickWarp() {

@@ -6,6 +6,7 @@
 #include "engine/space/floating_warp.h"
 #include "engine/ui/control.h"
 #include "galaxy/picking/touch_highlights.h"
+#include "info/panel/new_info_panel.h"
 
 namespace Zentara::GalaxyScene::S1 {
 
@@ -24,6 +25,7 @@ public:
     Ref<Button> CenterObject, Visit;
     Sprite GoIcon;
     Ref<CameraS3> cameraFocusScript;
+    Ref<NewInfoPanel> infoPanel;
     // A flight begins; a target has been picked and the buttons are armed.
     Signal<> onWarp, onPicked;
 

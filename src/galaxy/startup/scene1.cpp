@@ -12,8 +12,6 @@
 namespace Zentara::GalaxyScene::S1 {
 namespace {
 
-constexpr int TipLabelChild = 4;
-constexpr float CloseUpScale = 0.1f;
 constexpr std::string_view PackedStructures = "GalacticStructures/GalStructuresS1.bytes";
 
 Object& GalaxyRoot() {
@@ -60,7 +58,7 @@ void Scene1::ShowStoredTexts() {
     Languages::RestoreStoredTable("TipList", tips);
     Languages::RestoreStoredTexts();
     ShowLoadingStatus(*loadingParent, OtherString::LoadingStarted);
-    loadingParent->Child(TipLabelChild).Get<Text>().SetText(tips.at(0));
+    tipLabel->SetText(tips.at(0));
 }
 
 void Scene1::RedoNomenclators(const std::string& language) {
@@ -132,7 +130,7 @@ void Scene1::FlipScene(bool isFromButton) {
     SetAllActive(Scene1Globals::OrionPins, toMap);
     ShowFlaggedView();
     if (isFromButton) SetCurrentObject(toMap ? KnownName::SolarSystem : KnownName::MilkyWayTitle);
-    RaiseEvent(toMap ? "SpawnOrionArmMap" : "SpawnGalaxies");
+    Scene1Globals::RespawnView();
 }
 
 void Scene1::ShowFlaggedView() {

@@ -3,6 +3,7 @@
 #include "core/view/loading_bar.h"
 #include "engine/scene/signal.h"
 #include "engine/space/floating_spawner.h"
+#include "engine/ui/text.h"
 
 namespace Zentara::GalaxyScene::S1 {
 
@@ -12,6 +13,7 @@ public:
     bool serverIsDown = false;
     Ref<SliderRunTo1> slider;
     Ref<Object> loadingParent, SolarSystemButton;
+    Ref<Text> tipLabel;
     // Exactly one is enabled: that of the view on show.
     Ref<FloatingRoot> twoDMapRoot, scene1Root, clusterRoot;
     // A refresh has ended and the views are rebuilt.

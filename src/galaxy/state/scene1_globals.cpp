@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/events.h"
 #include "engine/store/saves.h"
 
 namespace Zentara::GalaxyScene::S1 {
@@ -29,6 +30,10 @@ void Scene1Globals::DeactivateExceptFor(int k, const Object& go) {
         go.Child(i).SetActive(isGalaxyRoot && (i == k || (k == GalaxyChild::MilkyWay && i > GalaxyChild::ClusterCloseUp)));
     }
     if (k == GalaxyChild::MilkyWay && std::exchange(is2DMap, false)) SetChildrenActive(*TwoDParent, false);
+}
+
+void Scene1Globals::RespawnView() {
+    RaiseEvent(is2DMap ? "SpawnOrionArmMap" : "SpawnGalaxies");
 }
 
 StructureRef Scene1Globals::FindGalacticObjectInList(const std::string& name, const RecordList<GalacticObject>& galObjList) {

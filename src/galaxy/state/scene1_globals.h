@@ -29,6 +29,8 @@ public:
     // Leaves only child `k` of the galaxy root on show; 0 means the whole galaxy view.
     void DeactivateExceptFor(int k, const Object& go);
 
+    // Has the galaxy view or the map, whichever is flagged, rebuilt about the current object.
+    static void RespawnView();
     // Null when there is none.
     static StructureRef FindGalacticObjectInList(const std::string& name, const RecordList<GalacticObject>& galObjList);
     // How many times longer than wide a dwarf elliptical is.

@@ -39,6 +39,8 @@ inline constexpr int MilkyWay = 0, CenterCloseUp = 1, ClusterCloseUp = 2;
 
 // The scale of the galaxy's and the map's roots before the user zooms.
 inline constexpr float NormalScale = 0.03f;
+// That of a close-up within the galaxy root.
+inline constexpr float CloseUpScale = 0.1f;
 
 // Whether the galaxy view shows it, and not the map of the Orion arm.
 inline bool IsInGalaxyView(const GalacticObject& structure) {

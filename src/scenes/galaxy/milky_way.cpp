@@ -30,6 +30,22 @@ constexpr ArmPlan Arms[] = {
     {"Orion Arm", {8.35f, 11.4f, -32, 42, 0.26f}, 0.6f, 0, 120},
 };
 
+// The stars torn from a dwarf galaxy, in the plane about `axis`.
+struct StreamPlan {
+    const char* name;
+    SpiralArm course;
+    int starCount;
+    Vec3 axis;
+
+    Quat Plane() const { return LookRotation(glm::cross(Vec3(1, 0, 0), axis), axis); }
+};
+
+constexpr StreamPlan Streams[] = {
+    {"Monoceros Ring", {17.5f, 0.5f, -75, 75, 0.5f}, 160, {0, 1, 0}},
+    // It loops nearly over the poles, about an axis towards the galactic longitude 273.8 and latitude -13.5 degrees.
+    {"Sagittarius Stream", {29, 5, -130, 290, 0.9f}, 300, {0.064f, -0.233f, -0.970f}},
+};
+
 SpiralArm InUnits(SpiralArm course) {
     course.radius *= Kiloparsec;
     course.width *= Kiloparsec;
@@ -57,22 +73,25 @@ SpiralStarfield& AddSpiral(Object& parent, const char* name, const SpiralArm& co
 }
 
 // A stream has a narrow spine within a wide, faint halo.
-Object& AddStream(Object& group, const char* name, SpiralArm course, int starCount) {
-    SpiralStarfield& spine = AddSpiral(group, name, course, starCount, OldColors());
+void AddStream(Object& group, const StreamPlan& stream) {
+    SpiralArm course = stream.course;
+    SpiralStarfield& spine = AddSpiral(group, stream.name, course, stream.starCount, OldColors());
     spine.thickness = spine.arm.width * 0.8f;
     course.width *= 2.2f;
-    SpiralStarfield& halo = AddSpiral(spine.Owner(), "Halo", course, starCount, OldColors());
+    SpiralStarfield& halo = AddSpiral(spine.Owner(), "Halo", course, stream.starCount, OldColors());
     halo.thickness = halo.arm.width * 0.7f;
-    spine.brightness = halo.brightness = 1.1f;
-    return spine.Owner();
+    spine.brightness = halo.brightness = 0.8f;
+    spine.Owner().localRotation = stream.Plane();
 }
 
-void AddStreams(Object& group) {
-    AddStream(group, "Monoceros Ring", {17.5f, 0.5f, -75, 75, 0.5f}, 160);
-    // It loops nearly over the poles, about an axis towards the galactic longitude 273.8 and latitude -13.5 degrees.
-    const Vec3 axis{0.064f, -0.233f, -0.970f};
-    AddStream(group, "Sagittarius Stream", {29, 5, -130, 290, 0.9f}, 300).localRotation =
-        LookRotation(glm::cross(Vec3(1, 0, 0), axis), axis);
+std::vector<Vec3> Trace(const SpiralArm& course, Quat plane) {
+    constexpr int Steps = 2000;
+    std::vector<Vec3> points;
+    for (int i = 0; i <= Steps; ++i) {
+        const Vec3 point = plane * InUnits(course).Spine(static_cast<float>(i) / Steps);
+        if (points.empty() || glm::distance(point, points.back()) >= 1) points.push_back(point);
+    }
+    return points;
 }
 
 EllipticalStarfield& AddOldStars(Object& group, const char* name, float radius, float symmetry, int starCount) {
@@ -90,21 +109,40 @@ EllipticalStarfield& AddOldStars(Object& group, const char* name, float radius, 
 
 }  // namespace
 
-void AddMilkyWay(Object& group) {
-    auto& disk = group.Add<GalaxyDisk>();
+GalaxyDisk& AddMilkyWayDisk(Object& object) {
+    auto& disk = object.Add<GalaxyDisk>();
     disk.radius = 17.5f * Kiloparsec;
     disk.barAzimuth = BarAzimuth;
     disk.barHalfLength = BarHalfLength;
-    for (const ArmPlan& arm : Arms) {
-        disk.arms.push_back({InUnits(arm.course), arm.youngStars, arm.oldStars});
-        AddSpiral(group, arm.name, arm.course, arm.starCount, YoungColors());
-    }
-    AddStreams(group);
+    for (const ArmPlan& arm : Arms) disk.arms.push_back({InUnits(arm.course), arm.youngStars, arm.oldStars});
+    return disk;
+}
+
+void AddMilkyWay(Object& group) {
+    AddMilkyWayDisk(group);
+    for (const ArmPlan& arm : Arms) AddSpiral(group, arm.name, arm.course, arm.starCount, YoungColors());
+    for (const StreamPlan& stream : Streams) AddStream(group, stream);
 
     Object& bar = AddOldStars(group, "Galactic Bar", BarHalfLength, 0.1f, 140).Owner();
     bar.localRotation = Euler(0, BarAzimuth, 0);
     bar.localScale = {1, 1, 0.35f};
+    AddOldStars(group, "Galactic Center", 0.6f * Kiloparsec, 0.6f, 12);
     AddOldStars(group, "Halo", 15 * Kiloparsec, 0.35f, 170);
+}
+
+std::vector<Vec3> CourseOf(std::string_view part) {
+    for (const ArmPlan& arm : Arms) {
+        if (part == arm.name) return Trace(arm.course, NoRotation);
+    }
+    for (const StreamPlan& stream : Streams) {
+        if (part == stream.name) return Trace(stream.course, stream.Plane());
+    }
+    std::vector<Vec3> points;
+    if (part == "Galactic Center") points.emplace_back(0);
+    if (part == "Galactic Bar") {
+        for (float x = -BarHalfLength; x <= BarHalfLength; ++x) points.push_back(Euler(0, BarAzimuth, 0) * Vec3(x, 0, 0));
+    }
+    return points;
 }
 
 }  // namespace Zentara::Scenes

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/globals/packed_data.h"
 #include "core/nomenclators/nomenclator_store.h"
 #include "core/replies/system_reply.h"
-#include "engine/base/log.h"
 #include "engine/store/saves.h"
 
 namespace Zentara::SectorScene {
@@ -12,13 +12,7 @@ namespace {
 
 template <class Value>
 Value ReadPacked(const std::string& path, std::string_view key) {
-    try {
-        return PackedFile(path).Load<Value>(key);
-    } catch (const StoreError& error) {
-        // A damaged file is as good as none: to throw would leave the scene waiting for ever.
-        Log((error.Failure() == StoreFailure::FileNotFound ? "Can't find file" : "Can't read file ") + std::string(error.what()));
-        return {};
-    }
+    return LoadPacked<Value>(path, key).value_or(Value());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace Engine {
 
 // Queues are drawn one after the other.
-enum class RenderQueue { WarmUp, Backdrop, Orbits, Objects };
+enum class RenderQueue { WarmUp, Backdrop, Orbits, Objects, Markers };
 
 // Base of all that is drawn in space. Within a queue the farthest object comes first, and among objects at one place
 // the lowest layer. Glow should leave its shader through RollOff (space/light.glsl) and use Blend::Screen.

@@ -40,8 +40,9 @@ void GalaxyDisk::PaintMap() {
 }
 
 void GalaxyDisk::Draw(const SpaceView& view) {
-    if (!map_) PaintMap();
-    map_->Picture()->Bind(0);
+    GalaxyDisk& painter = twin ? *twin : *this;
+    if (!painter.map_) painter.PaintMap();
+    painter.map_->Picture()->Bind(0);
     Shader& shader = UseSpaceShader("volume.vert", "galaxy.frag", Blend::Over);
     shader.Set("uRadius", radius);
     shader.Set("uBar", Bar());

@@ -22,6 +22,8 @@ public:
     float barAzimuth = 0;  // as a SpiralArm's
     float barHalfLength = 0.25f;
     float brightness = 1;
+    // Another disk of the same shape, whose painted map this one uses too.
+    Ref<GalaxyDisk> twin;
 
     GalaxyDisk() : SpaceRenderer(RenderQueue::Orbits) {}
     void Draw(const SpaceView& view) override;

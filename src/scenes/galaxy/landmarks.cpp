@@ -1,0 +1,163 @@
+#include "scenes/galaxy/landmarks.h"
+
+#include "core/view/pin_text.h"
+#include "engine/scene/clock.h"
+#include "engine/space/billboard.h"
+#include "engine/space/floating_scaler.h"
+#include "galaxy/picking/touch_highlights.h"
+#include "scenes/galaxy/map_sprites.h"
+#include "scenes/galaxy/milky_way.h"
+#include "scenes/theme/labels.h"
+
+namespace Zentara::GalaxyScene::S1 {
+namespace {
+
+using namespace Scenes;
+
+struct LandmarkPlan {
+    const char* name;
+    float labelAlong;  // from 0 to 1 of its course
+    float importance;
+};
+
+constexpr LandmarkPlan Landmarks[] = {
+    {"Galactic Center", 0, 8},         {"Perseus Arm", 0.22f, 7},      {"Scutum-Centaurus Arm", 0.42f, 7},
+    {"Carina-Sagittarius Arm", 0.36f, 6}, {"Outer Arm", 0.3f, 6},      {"Orion Arm", 0.98f, 6},
+    {"Norma Arm", 0.1f, 5},            {"Galactic Bar", 0.95f, 5},     {"Monoceros Ring", 0.5f, 2.5f},
+    {"Sagittarius Stream", 0.78f, 2.5f},
+};
+
+constexpr Color LandmarkInk = Color::Rgb(0xDCE8FF), SunColor = Color::Rgb(0xFFD24A);
+constexpr const char* HighlightColor = "#FFB030";
+constexpr float HighlightGain = 5;
+// In the galaxy's units: the step between the targets of a course, and the room left about the Sun and the centre.
+constexpr int TargetStep = 4;
+constexpr float Clearance = 6;
+
+// Keeps a name label over the target of its object for as long as that is on show.
+class LandmarkLabel : public Component {
+public:
+    LandmarkLabel(Color color, float importance) : color_(color), importance_(importance) {}
+
+protected:
+    void OnStart() override {
+        label_ = CommonGlobals::Instance().CreateObject(Owner().name, *Scene1Globals::Instance().PinHolder, Owner().Get<FloatingTarget>(), true, true, color_);
+        label_->Get<PinText>().importance = importance_;
+    }
+    void OnActivate() override { Show(true); }
+    void OnDeactivate() override { Show(false); }
+
+private:
+    void Show(bool shown) {
+        if (label_) label_->SetActive(shown);
+    }
+
+    Color color_;
+    float importance_;
+    Ref<Object> label_;
+};
+
+// Lets the ring of its object swell and fade, over and over.
+class Ripple : public Component {
+protected:
+    void OnFrame() override {
+        constexpr float PeriodSeconds = 1.8f;
+        const auto phase = static_cast<float>(std::fmod(Time().time / PeriodSeconds, 1));
+        auto& ring = Owner().Get<Billboard>();
+        ring.size = Lerp(0.9f, 2.3f, phase);
+        ring.color.a = (1 - phase) * SmoothStep(phase * 6);
+    }
+};
+
+// Follows the fixed labels among its children, each of which is named after the object that it names.
+class TranslatedNames : public Component {
+public:
+    std::map<std::string, Ref<Text>> names;
+
+protected:
+    void OnLateFrame() override {
+        for (FloatingTarget* target : FloatingTarget::Instances()) {
+            if (const auto found = names.find(target->Owner().name); found != names.end()) target->warpName = found->second->GetText();
+        }
+        if (const auto found = names.find(CurrentObjectName()); found != names.end()) CommonGlobals::Instance().TitleText->SetText(found->second->GetText());
+    }
+    int FrameOrder() const override { return -1; }
+};
+
+Object& AddTarget(Object& parent, const std::string& name, Vec3 position) {
+    Object& object = parent.AddChild(name);
+    object.SetPosition(position);
+    auto& target = object.Add<FloatingTarget>();
+    target.warpName = name;
+    target.warpDistance = Length::Metres(0.4);
+    return object;
+}
+
+TouchSpiralCommon& AddLandmark(Object& milkyWay, const LandmarkPlan& plan) {
+    Object& part = *milkyWay.Find(plan.name);
+    auto& touch = part.AddChild("Touch").Add<TouchSpiralCommon>();
+    touch.spiralScript = part.Get<RandomStarfield>();
+    if (const Object* halo = part.Find("Halo")) touch.spiralSecondScript = halo->Get<RandomStarfield>();
+    CommonGlobals::ObjectTypes.emplace(plan.name, PinIcon::Galaxy);
+
+    const auto add = [&](Vec3 point) -> Object& { return AddTarget(touch.Owner(), plan.name, Vec3(milkyWay.Matrix() * Vec4(point, 1))); };
+    const std::vector<Vec3> course = CourseOf(plan.name);
+    add(course.at(static_cast<std::size_t>(plan.labelAlong * static_cast<float>(course.size() - 1)))).Add<LandmarkLabel>(LandmarkInk, plan.importance);
+    // A stream is too faint to be what a tap on the disk behind it means.
+    if (touch.spiralSecondScript) return touch;
+    for (std::size_t i = 0; i < course.size(); i += TargetStep) {
+        if (glm::length(course[i]) > Clearance && glm::distance(course[i], SunInGalaxy) > Clearance) add(course[i]);
+    }
+    return touch;
+}
+
+Billboard& AddMarkerPart(Object& look, MapSymbol symbol, float size) {
+    auto& part = look.AddChild("Part").Add<Billboard>();
+    part.sprite = SymbolSprite(symbol);
+    part.color = SunColor;
+    part.size = size;
+    part.queue = RenderQueue::Markers;
+    return part;
+}
+
+Object& AddSunMarker(Object& milkyWay) {
+    Object& marker = AddTarget(*milkyWay.Find(KnownName::OrionArm)->Find("Touch"), KnownName::SunMarker, Vec3(milkyWay.Matrix() * Vec4(SunInGalaxy, 1)));
+    marker.Add<LandmarkLabel>(SunColor, 9);
+    Object& look = marker.AddChild("Look");
+    look.Add<FloatingScaler>().angularSize = 0.024;
+    AddMarkerPart(look, MapSymbol::Sun, 1).whiteCore = 0.7f;
+    AddMarkerPart(look, MapSymbol::Ring, 0.85f);
+    AddMarkerPart(look, MapSymbol::Ring, 1).Owner().Add<Ripple>();
+    return marker;
+}
+
+}  // namespace
+
+void AddLandmarks(Object& milkyWay, Scene1GlobalsCommon& common, Scene1Globals& globals) {
+    for (const LandmarkPlan& plan : Landmarks) common.SelectableMW.emplace_back(AddLandmark(milkyWay, plan));
+    globals.SunLocation = AddSunMarker(milkyWay);
+}
+
+void HighlightLandmark(const Object* picked) {
+    Scene1GlobalsCommon& common = Scene1GlobalsCommon::Instance();
+    common.DeselectAllMilkyWay();
+    TouchSpiralCommon* lit = picked ? picked->FindInParents<TouchSpiralCommon>() : nullptr;
+    if (lit) lit->selectSpiralStructure(HighlightColor);
+    for (const auto& part : common.SelectableMW) part->spiralScript->color.a = part.Get() == lit ? HighlightGain : 1;
+    // The disk steps back, so that the lit stars stand out against it.
+    common.Scene1Parent->Child(GalaxyChild::MilkyWay).Get<GalaxyDisk>().brightness = lit ? 0.6f : 1;
+}
+
+void AddTranslatedNames(Object& root) {
+    auto& translator = root.AddChild("Names").Add<TranslatedNames>();
+    const auto add = [&](const char* name, const char* text) {
+        Object& holder = translator.Owner().AddChild(text);
+        holder.SetActive(false);
+        translator.names[name] = Theme::SetLabel(holder, text);
+    };
+    for (const LandmarkPlan& plan : Landmarks) add(plan.name, plan.name);
+    for (const char* name : {KnownName::MilkyWayTitle, KnownName::SolarSystem}) add(name, name);
+    add(KnownName::SunMarker, "You are here");
+}
+
+}  // namespace Zentara::GalaxyScene::S1

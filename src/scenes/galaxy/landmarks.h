@@ -1,0 +1,16 @@
+#pragma once
+
+#include "galaxy/state/scene1_globals.h"
+
+namespace Zentara::GalaxyScene::S1 {
+
+// Makes the parts of the Milky Way pickable along their whole length, labels them, and marks the Sun's place.
+void AddLandmarks(Object& milkyWay, Scene1GlobalsCommon& common, Scene1Globals& globals);
+
+// Highlights the part of the Milky Way that `picked` belongs to, and no other; null highlights none.
+void HighlightLandmark(const Object* picked);
+
+// Shows the scene's own names, on their targets and as the title, in the user's language.
+void AddTranslatedNames(Object& root);
+
+}  // namespace Zentara::GalaxyScene::S1

@@ -1,0 +1,88 @@
+#include "scenes/galaxy/navigator.h"
+
+#include "engine/scene/clock.h"
+#include "engine/scene/events.h"
+#include "scenes/galaxy/landmarks.h"
+
+namespace Zentara::GalaxyScene::S1 {
+
+bool Navigator::StepOut() {
+    if (pin->IsVisiting()) return true;
+    if (InCloseUp()) {
+        Scene1Globals::Instance().Exit3DView();
+    } else if (Scene1Globals::is2DMap) {
+        SwitchMap();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Navigator::SwitchMap() {
+    Deselect();
+    controller->FlipScene(true);
+    GlideHome();
+}
+
+void Navigator::LeaveCloseUp() {
+    SetCurrentObject(ViewSubject());
+    controller->Exit3DView();
+    cluster->DestroyNames();
+    Scene1Globals::Instance().TogglePins(true);
+    pin->ExitButton->SetActive(false);
+    pin->OrionArmButton->SetActive(true);
+    PickCurrent();
+}
+
+void Navigator::ResetView() {
+    Deselect();
+    if (!InCloseUp()) {
+        Scene1Globals::RespawnView();
+        return GlideHome();
+    }
+    RaiseEvent("ResetCamera");
+    if (cluster->ClusterSlider->IsActiveSelf()) cluster->CheckDisplacement();
+}
+
+void Navigator::Deselect() {
+    pin->ResetCurrentTarget();
+    HighlightLandmark(nullptr);
+    SetCurrentObject(ViewSubject());
+}
+
+void Navigator::PickCurrent() {
+    if (pin->PickNamed(CurrentObjectName())) return;
+    pin->ResetCurrentTarget();
+    HighlightLandmark(nullptr);
+}
+
+std::string Navigator::ViewSubject() const {
+    if (InCloseUp()) return cluster->currentObj->NAME;
+    return Scene1Globals::is2DMap ? KnownName::SolarSystem : KnownName::MilkyWayTitle;
+}
+
+Task Navigator::Flight() {
+    constexpr float FadeOutSeconds = 0.25f, FadeInSeconds = 0.4f;
+    veil->blocksTouches = true;
+    for (float seconds = 0; pin->IsVisiting(); seconds += Time().delta) {
+        veil->color.a = InverseLerp(GalaxyWarpPin::VisitSeconds - FadeOutSeconds, GalaxyWarpPin::VisitSeconds, seconds);
+        co_await NextFrame{};
+    }
+    veil->blocksTouches = false;
+    HighlightLandmark(nullptr);
+    if (!InCloseUp()) GlideHome();
+    for (float left = 1; left > 0;) {
+        left -= Time().delta / FadeInSeconds;
+        veil->color.a = Clamp01(left);
+        co_await NextFrame{};
+    }
+}
+
+void Navigator::OnLateFrame() {
+    SetAllActive(ofGalaxy, controller->scene1Root->IsEnabled());
+    SetAllActive(ofMap, controller->twoDMapRoot->IsEnabled());
+    SetAllActive(ofCloseUp, InCloseUp());
+    if (pin->currentTarget && !pin->currentTarget->IsActive()) Deselect();
+}
+
+}  // namespace Zentara::GalaxyScene::S1

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/view.h"
+#include "scenes/galaxy/galaxy_space.h"
+
+namespace Zentara::GalaxyScene::S1 {
+
+// What the galaxy scene's controls do, and which of them each view shows.
+class Navigator : public Component {
+public:
+    Ref<Scene1> controller;
+    Ref<GalaxyWarpPin> pin;
+    Ref<ViewMotion> galaxy, map;
+    Ref<FloatingSpawnerCluster> cluster;
+    // The parts of the interface that belong to one view.
+    ObjectList ofGalaxy, ofMap, ofCloseUp;
+    // Covers the screen during a flight, and hides the cut at its end.
+    Ref<Image> veil;
+
+    // The back key. False when there is nothing to step out of.
+    bool StepOut();
+    void SwitchMap();
+    void LeaveCloseUp();
+    // Centres the view on show on the galaxy or the Sun again, in its best pose.
+    void ResetView();
+    void Deselect();
+    // Picks the current object anew, after a rebuild has destroyed its target.
+    void PickCurrent();
+    void StartFlight() { StartTask(Flight()); }
+    void GlideHome() { (Scene1Globals::is2DMap ? map : galaxy)->GlideHome(); }
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    bool InCloseUp() const { return controller->clusterRoot->IsEnabled(); }
+    std::string ViewSubject() const;
+    Task Flight();
+};
+
+}  // namespace Zentara::GalaxyScene::S1
