@@ -32,6 +32,8 @@ struct SearchFilters {
     Choices planetType;
     Choices giantType;
     Choices terrestrialType;
+
+    bool operator==(const SearchFilters&) const = default;
 };
 
 Form SearchForm(int skip, int limit, const SearchFilters& filters);

@@ -5,6 +5,7 @@
 #include "engine/scene/events.h"
 #include "scenes/shared/label_templates.h"
 #include "scenes/shared/loading_screen.h"
+#include "scenes/system/search/search_sheet.h"
 #include "scenes/system/system_parts.h"
 
 namespace Zentara::SectorScene::S3 {
@@ -79,7 +80,7 @@ SystemParts AddParts(Object& root) {
     pin.pickDistance = PickRadius;
     const Shell shell = AddShell(root, SceneStrings(), [&pin] { return StepBack(pin); });
     shell.globals.TipStrings = DiscoveryTips();
-shell.globals.TextAboveTemplate = AddBodyName;
+    shell.globals.TextAboveTemplate = AddBodyName;
     root.Add<Languages>();
     auto& globals = root.Add<Scene3Globals>();
     globals.PinHolder = shell.pinHolder;
@@ -101,7 +102,8 @@ void BuildSystemScene(Object& root) {
     const SystemParts parts = AddParts(root);
     BindController(parts);
     const SystemButtons buttons = AddSystemButtons(parts);
-    AddSystemInfo(parts, buttons);
+    const SystemInfo info = AddSystemInfo(parts, buttons);
+    AddSearch(parts, buttons, info.panel);
     AddTimeControl(parts);
     AddSectorControls(parts);
     AddSectorFrame(parts);

@@ -16,6 +16,10 @@ void ConstellationsGridItemViewsHolder::CollectViews() {
     ListImage = Ref(root->Find("Image"))->Get<Image>();
 }
 
+void ConstellationsGridAdapter::OnStart() {
+    if (Data.Count() == 0) Reload();
+}
+
 void ConstellationsGridAdapter::Reload() {
     fetch_.Stop();
     SetItems({});
@@ -37,7 +41,8 @@ Task ConstellationsGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int count)
     Items items;
     for (int i = 0; i < count && i < std::ssize(all); ++i) {
         const std::string& name = all[i]->NAME;
-        items.push_back({CommonGlobals::GetNomenclatorTranslation(all, name), Scene3Globals::Instance().GetTex(name), all[i]});
+        items.push_back(
+            {CommonGlobals::GetNomenclatorTranslation(all, name), Scene3Globals::Instance().GetTex(name), all[i]});
     }
     OnDataRetrieved(items);
 }

@@ -39,7 +39,7 @@ public:
     void SetItems(const Items& items);
 
 protected:
-    void OnStart() override { Reload(); }
+    void OnStart() override;
     void UpdateCell(ConstellationsGridItemViewsHolder& cell) override;
 
 private:

@@ -63,14 +63,16 @@ FilterGroup AddGroup(FilterPage& page, const char* title, std::string_view icon)
 }
 
 // A group whose chips the search builds.
-void AddChipGroup(const FilterGroup& group, Search& search, Ref<Object>& content, Ref<Object>& clearControl, void (Search::*clear)()) {
+void AddChipGroup(const FilterGroup& group, Search& search, Ref<Object>& content, Ref<Object>& clearControl,
+                  void (Search::*clear)()) {
     content = AddFlow(group.body, "Chips");
     clearControl = group.clear.Owner();
     group.clear.onClick.Connect(search, clear);
 }
 
 void AddSystemTypeGroup(FilterPage& page, Search& search, Ref<Object>& content, Ref<Object>& clearControl) {
-    AddChipGroup(AddGroup(page, "System type", "workspaces"), search, content, clearControl, &Search::ClearStarSystemTypes);
+    AddChipGroup(AddGroup(page, "System type", "workspaces"), search, content, clearControl,
+                 &Search::ClearStarSystemTypes);
 }
 
 void BindColours(Toggle& toggle, ChangeTextColor& colours, Colouring off, Colouring on) {
@@ -83,7 +85,8 @@ Toggle& MakeTileToggle(Object& tile, Colouring off, Colouring on) {
     Toggle& toggle = MakeToggle(tile);
     Image& mark = AddIcon(tile, "radio_button_unchecked", Role::SkyInk);
     RectOf(mark).Place(Placement::At(Anchor::TopRight, {-7, 7}, Vec2{20}));
-    toggle.onValueChanged.Connect([&mark](bool chosen) { mark.sprite = Sprite::Icon(chosen ? "check_circle" : "radio_button_unchecked"); });
+    toggle.onValueChanged.Connect(
+        [&mark](bool chosen) { mark.sprite = Sprite::Icon(chosen ? "check_circle" : "radio_button_unchecked"); });
     auto& colours = mark.Owner().Add<ChangeTextColor>();
     colours.text = CaptionOf(toggle);
     colours.image = mark;
@@ -92,7 +95,8 @@ Toggle& MakeTileToggle(Object& tile, Colouring off, Colouring on) {
     return toggle;
 }
 
-void BindChoice(Toggle& toggle, const FilterGroup& group, Search& search, const char* value, NamedChoice add, NamedChoice remove) {
+void BindChoice(Toggle& toggle, const FilterGroup& group, Search& search, const char* value, NamedChoice add,
+                NamedChoice remove) {
     toggle.onValueChanged.Connect([=, &search, &clear = group.clear](bool on) {
         if (on) clear.Owner().SetActive(true);
         (search.*(on ? add : remove))(value);
@@ -107,7 +111,8 @@ void SubmitOnEnter(InputField& field, Search& search) {
 InputField& AddNameGroup(FilterPage& page, Search& search, const char* example) {
     const FilterGroup group = AddGroup(page, "Name", "edit");
     InputField& field = AddInputField(group.body, "Name field", example, "search");
-    field.onValueChanged.Connect([&clear = group.clear](const std::string& text) { clear.Owner().SetActive(!text.empty()); });
+    field.onValueChanged.Connect(
+        [&clear = group.clear](const std::string& text) { clear.Owner().SetActive(!text.empty()); });
     SubmitOnEnter(field, search);
     group.clear.onClick.Connect(search, &Search::ClearNameFields);
     return field;
@@ -118,7 +123,8 @@ void AddStarKindGroup(FilterPage& page, Search& search) {
     search.StarTypeClearFilters = group.clear.Owner();
     Object& tiles = AddRow(group.body, "Tiles", {.spacing = Space::Small, .equalWidths = true});
     for (const TileChoice& kind : StarKinds) {
-        Toggle& tile = MakeTileToggle(AddNightTile(tiles, kind.caption, kind.body, kind.tint), &ChangeTextColor::GrayTextColor, &ChangeTextColor::GreenTextColor);
+        Toggle& tile = MakeTileToggle(AddNightTile(tiles, kind.caption, kind.body, kind.tint),
+                                      &ChangeTextColor::GrayTextColor, &ChangeTextColor::GreenTextColor);
         BindChoice(tile, group, search, kind.value, &Search::AddStarType, &Search::RemoveStarType);
     }
 }
@@ -137,6 +143,7 @@ void AddCatalogGroup(FilterPage& page, Search& search) {
     search.CatalogToggleGroup = group.body.Add<ToggleGroup>();
     Object& holder = AddColumn(group.body, "Designation");
     holder.SetActive(false);
+    holder.Add<RevealOnShow>(group.body);
     search.CatalogDesignation = AddInputField(holder, "Designation field", "Number in this catalogue", "tag");
     SubmitOnEnter(*search.CatalogDesignation, search);
 }
@@ -161,7 +168,8 @@ void AddConstellationGroup(FilterPage& page, Search& search) {
     AddScopeTab(scope, "All within its borders");
     figure.onValueChanged.Connect(search, &Search::ToggleMainStar);
 
-    auto& grid = AddGrid<ConstellationsGridAdapter>(group.body, "Constellations", ConstellationCells, AddConstellationCell);
+    auto& grid =
+        AddGrid<ConstellationsGridAdapter>(group.body, "Constellations", ConstellationCells, AddConstellationCell);
     grid.searchSys = search;
     grid.ConstellationClearFilters = group.clear.Owner();
     OnEvent("Reset Text Color").Connect(grid, &RecyclingGrid::RefillCells);
@@ -178,7 +186,8 @@ void AddZoneGroup(const FilterGroup& group, Search& search) {
     search.TemperatureClearFilters = group.clear.Owner();
     Object& tiles = AddRow(group.body, "Tiles", {.spacing = Space::Small, .equalWidths = true});
     for (const TileChoice& zone : Zones) {
-        Toggle& tile = MakeTileToggle(AddNightTile(tiles, zone.caption, zone.body), &ChangeTextColor::WhiteTextColor, &ChangeTextColor::SetGreenTextColor);
+        Toggle& tile = MakeTileToggle(AddNightTile(tiles, zone.caption, zone.body), &ChangeTextColor::WhiteTextColor,
+                                      &ChangeTextColor::SetGreenTextColor);
         BindChoice(tile, group, search, zone.value, &Search::AddZoneClass, &Search::RemoveZoneClass);
     }
 }
@@ -191,7 +200,8 @@ void AddPresets(const FilterGroup& group, Search& search, const std::function<vo
     search.PlanetTypeClearFilters = group.clear.Owner();
     group.clear.onClick.Connect(presets, &ToggleGroup::SwitchAllOff);
     for (const Preset& preset : Presets) {
-        Toggle& tile = MakeTileToggle(AddNightTile(presets.Owner(), preset.caption, preset.body), &ChangeTextColor::TealTextColor, &ChangeTextColor::SetGreenTextColor);
+        Toggle& tile = MakeTileToggle(AddNightTile(presets.Owner(), preset.caption, preset.body),
+                                      &ChangeTextColor::TealTextColor, &ChangeTextColor::SetGreenTextColor);
         tile.JoinGroup(presets);
         tile.onValueChanged.Connect([&search, &preset, clearOthers](bool on) {
             clearOthers();
@@ -225,7 +235,8 @@ FilterPage AddStarPage(Object& parent, Search& search) {
 FilterPage AddPlanetPage(Object& parent, Search& search) {
     FilterPage page = AddPage(parent, "Planet filters");
     const FilterGroup presets = AddGroup(page, "Planet type", "public");
-    AddChipGroup(AddGroup(page, "Mass class", "scale"), search, search.PlanetClassContent, search.PlanetClassClearFilters, &Search::ClearPlanetMassClasses);
+    AddChipGroup(AddGroup(page, "Mass class", "scale"), search, search.PlanetClassContent,
+                 search.PlanetClassClearFilters, &Search::ClearPlanetMassClasses);
     AddZoneGroup(AddGroup(page, "Temperature", "thermostat"), search);
     AddSystemTypeGroup(page, search, search.PlanetStarSystemContent, search.PlanetSystemTypeClearFilters);
     AddPresets(presets, search, [groups = page.groups] {
@@ -237,7 +248,8 @@ FilterPage AddPlanetPage(Object& parent, Search& search) {
 FilterPage AddNeutronStarPage(Object& parent, Search& search) {
     FilterPage page = AddPage(parent, "Neutron star filters");
     search.NeutronStarInputField = AddNameGroup(page, search, "Vela, Geminga, B1257+12…");
-    AddChipGroup(AddGroup(page, "Type", "flare"), search, search.NeutronStarTypeContent, search.NeutronStarTypeClearFilters, &Search::ClearNeutronStarTypes);
+    AddChipGroup(AddGroup(page, "Type", "flare"), search, search.NeutronStarTypeContent,
+                 search.NeutronStarTypeClearFilters, &Search::ClearNeutronStarTypes);
 
     const FilterGroup systems = AddGroup(page, "System type", "workspaces");
     search.NeutronStarSystemTypeClearFilters = systems.clear.Owner();
@@ -249,7 +261,8 @@ FilterPage AddNeutronStarPage(Object& parent, Search& search) {
 
 FilterPage AddDiskPage(Object& parent, Search& search) {
     FilterPage page = AddPage(parent, "Disk filters");
-    AddChipGroup(AddGroup(page, "Type", "album"), search, search.DiskTypeContent, search.DiskTypeClearFilters, &Search::ClearDiskTypes);
+    AddChipGroup(AddGroup(page, "Type", "album"), search, search.DiskTypeContent, search.DiskTypeClearFilters,
+                 &Search::ClearDiskTypes);
     AddSystemTypeGroup(page, search, search.DiskStarSystemContent, search.DiskSystemTypeClearFilters);
     return page;
 }

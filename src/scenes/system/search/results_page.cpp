@@ -11,17 +11,19 @@ namespace {
 using namespace Theme;
 using Search = SearchSystem::SearchSystem;
 
-constexpr float RowHeight = 92, LowRowHeight = 60, TextLeft = 54, SummaryWidth = 150;
+constexpr float RowHeight = 104, LowRowHeight = 60, TextLeft = 54, SummaryWidth = 150;
 
 // The body that matched, where that is not the system itself, and how far away it is.
 std::string DetailOf(const SearchResults& hit) {
-    const std::string distance = hit.DISTANCE_PC < 100 ? fmt::format("{:.3g} pc", hit.DISTANCE_PC) : fmt::format("{:.0f} pc", hit.DISTANCE_PC);
+    const std::string distance =
+        hit.DISTANCE_PC < 100 ? fmt::format("{:.3g} pc", hit.DISTANCE_PC) : fmt::format("{:.0f} pc", hit.DISTANCE_PC);
     return hit.NAME.empty() || hit.NAME == hit.SYSTEMNAME ? distance : distance + " · " + hit.NAME;
 }
 
 void AddResultRow(ToggleGroup& rows, Search& search, int index) {
     Object& row = AddArea(rows.Owner(), "Result " + std::to_string(index + 1));
-    row.Add<OrientationWatcher>([&row](bool landscape) { RectOf(row).SetHints({.height = landscape ? LowRowHeight : RowHeight}); });
+    row.Add<OrientationWatcher>(
+        [&row](bool landscape) { RectOf(row).SetHints({.height = landscape ? LowRowHeight : RowHeight}); });
     Image& ground = SetGround(row, Role::Surface, Radius::Medium, Role::Outline);
     Toggle& toggle = MakeToggle(row);
     toggle.punchScale = false;
@@ -32,7 +34,8 @@ void AddResultRow(ToggleGroup& rows, Search& search, int index) {
     Image& mark = AddIcon(row, "radio_button_unchecked");
     RectOf(mark).Place(Placement::At(Anchor::Left, {16, 0}, Vec2{IconSize}));
     PaintByToggle(toggle, mark, Role::InkMuted, Role::Accent);
-    toggle.onValueChanged.Connect([&mark](bool on) { mark.sprite = Sprite::Icon(on ? "radio_button_checked" : "radio_button_unchecked"); });
+    toggle.onValueChanged.Connect(
+        [&mark](bool on) { mark.sprite = Sprite::Icon(on ? "radio_button_checked" : "radio_button_unchecked"); });
 
     const auto line = [](float y, float right) -> Placement {
         return {Anchor::Left, Anchor::Right, Anchor::Left, {TextLeft, y}, {-TextLeft - right, 26}};
@@ -55,8 +58,11 @@ void AddResultRow(ToggleGroup& rows, Search& search, int index) {
 }
 
 void BindPaging(Search& search) {
-    const auto enable = [&search](bool enabled) { search.PreviousButton->interactable = search.NextButton->interactable = enabled; };
-    for (const Ref<Button>& button : {search.PreviousButton, search.NextButton}) button->onClick.Connect([enable] { enable(false); });
+    const auto enable = [&search](bool enabled) {
+        search.PreviousButton->interactable = search.NextButton->interactable = enabled;
+    };
+    for (const Ref<Button>& button : {search.PreviousButton, search.NextButton})
+        button->onClick.Connect([enable] { enable(false); });
     search.PreviousButton->onClick.Connect(search, &Search::Previous);
     search.NextButton->onClick.Connect(search, &Search::Next);
     OnEvent("Enable Prev Next").Connect([enable] { enable(true); });
@@ -65,7 +71,8 @@ void BindPaging(Search& search) {
 }  // namespace
 
 ResultsPage AddResultsPage(Object& sheet, Search& search) {
-    Object& page = Grow(AddColumn(sheet, "Results page", {Space::Small, {Space::Large, 0, Space::Large, Space::Small}}));
+    Object& page =
+        Grow(AddColumn(sheet, "Results page", {Space::Small, {Space::Large, 0, Space::Large, Space::Small}}));
     Object& count = AddRow(page, "Count", {.spacing = Space::Small, .justify = Align::Center});
     search.CountText = AddValue(count, "Count text", Type::Heading, Role::InkMuted);
     search.LoadingResults = AddSpinner(count, 18).Owner();

@@ -129,7 +129,8 @@ Pages& AddPages(const Sheet& sheet, Search& search, const ResultsPage& results) 
 
 Button& AddKind(Search& search, const char* caption, std::string_view body, Color tint = Colors::White) {
     Object& tile = AddNightTile(*search.MainContent, caption, body, tint);
-    tile.Add<OrientationWatcher>([&tile](bool landscape) { RectOf(tile).SetHints({.minHeight = landscape ? 134.0f : 216.0f}); });
+    tile.Add<OrientationWatcher>(
+        [&tile](bool landscape) { RectOf(tile).SetHints({.minHeight = landscape ? 132.0f : 212.0f}); });
     Button& button = MakeButton(tile);
     CaptionOf(button).SetStyle(Centered(Lines(Type::Strong, 1)));
     return button;
@@ -168,9 +169,20 @@ void BindEvents(View& view, Pages& pages) {
     view.onHide.Connect(search, &Search::Cancel);
 }
 
+void BindFlights(View& view, SystemWarpPin& pin, NewInfoPanelS3& infoPanel) {
+    pin.onStage.Connect([&view](Stage stage) {
+        if (stage != Stage::System && stage != Stage::Leaving) view.Hide();
+    });
+    // A system that comes back from an orbit behind the open search waits there until the search is closed.
+    pin.onBackInSystem.Connect([&view, &infoPanel] {
+        if (view.IsShown()) infoPanel.HideScenes();
+    });
+    view.onHide.Connect(infoPanel, &NewInfoPanelS3::ShowScenes);
+}
+
 }  // namespace
 
-SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons) {
+SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons, NewInfoPanelS3& infoPanel) {
     parts.globals.Constellations = ConstellationPictures();
     const Sheet sheet = AddSheet(parts.shell.sheets, "SearchView", "What are you looking for?", {.fitContent = false});
     Search& search = AddSearchComponent(sheet, buttons);
@@ -183,8 +195,10 @@ SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons) {
         .view = sheet.view,
         .open = AddRoundButton(parts.hud.bar, "Search", "search"),
         .stars = LeadTo(AddKind(search, "Stars", "Billboard4", Color::Rgb(0xFFDF94)), pages, "Star", starPage),
-        .planets = LeadTo(AddKind(search, "Planets", "icon_saturn"), pages, "Planet", AddPlanetPage(sheet.body, search)),
-        .neutronStars = LeadTo(AddKind(search, "Neutron stars", "Pulsar"), pages, "NeutronStar", AddNeutronStarPage(sheet.body, search)),
+        .planets =
+            LeadTo(AddKind(search, "Planets", "icon_saturn"), pages, "Planet", AddPlanetPage(sheet.body, search)),
+        .neutronStars = LeadTo(AddKind(search, "Neutron stars", "Pulsar"), pages, "NeutronStar",
+                               AddNeutronStarPage(sheet.body, search)),
         .disks = LeadTo(AddKind(search, "Disks", "icon_debris"), pages, "Disk", AddDiskPage(sheet.body, search)),
         .blackHoles = AddKind(search, "Black holes", "BlackHole"),
         .magnetars = AddKind(search, "Magnetars", "Magnetar"),
@@ -197,6 +211,7 @@ SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons) {
     AddRemnantSheet(parts, buttons, sheet.view, made.blackHoles, made.magnetars);
     BindBackKey(sheet.view, pages);
     BindEvents(sheet.view, pages);
+    BindFlights(sheet.view, parts.pin, infoPanel);
 
     made.open.onClick.Connect(sheet.view, &View::Show);
     // First, or the camera would fly at whatever was picked in the sector.

@@ -17,6 +17,6 @@ struct SearchSheet {
 };
 
 // The sheet "SearchView", its button in the bar, and the lists of black holes and magnetars.
-SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons);
+SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons, NewInfoPanelS3& infoPanel);
 
 }  // namespace Zentara::SectorScene::S3

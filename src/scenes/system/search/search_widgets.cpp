@@ -11,9 +11,11 @@ constexpr float TileHeight = 116, CaptionHeight = 40, ChipPictureSize = 32;
 Object& AddTileFrame(Object& parent, const Caption& caption, Sprite picture, float captionHeight) {
     Object& tile = AddArea(parent, caption.text);
     SetNightGround(tile);
-    RectOf(AddPicture(tile, std::move(picture), {})).Place(Placement::Fill({Space::Small, Space::Small, Space::Small, captionHeight}));
+    RectOf(AddPicture(tile, std::move(picture), {}))
+        .Place(Placement::Fill({Space::Small, Space::Small, Space::Small, captionHeight}));
     Text& label = AddLabel(tile, caption, Centered(Lines(Type::Detail, 2)), Role::SkyInk);
-    RectOf(label).Place({Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, {0, -Space::Tiny}, {-Space::Small, captionHeight}});
+    RectOf(label).Place(
+        {Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, {0, -Space::Tiny}, {-Space::Small, captionHeight}});
     return tile;
 }
 
@@ -31,6 +33,14 @@ Object& AddNightTile(Object& parent, const Caption& caption, std::string_view bo
     tile.Child(0).Get<Image>().color = tint;
     RectOf(tile).SetHints({.minHeight = TileHeight});
     return tile;
+}
+
+void RevealOnShow::OnLateFrame() {
+    if (!std::exchange(due_, false)) return;
+    ScrollView& scroll = *Owner().FindInParents<ScrollView>();
+    const Rect window = scroll.GetRect().ScreenRect(), shown = RectOf(*shown_).ScreenRect();
+    const float pixels = std::min(shown.max.y - window.max.y, shown.min.y - window.min.y);
+    if (pixels > 0) scroll.GlideTo(scroll.Offset() + pixels / Canvas::PixelsPerUnit());
 }
 
 FilterGroup AddFilterGroup(Object& page, const std::string& title, std::string_view icon) {
@@ -52,6 +62,7 @@ FilterGroup AddFilterGroup(Object& page, const std::string& title, std::string_v
 
     Object& body = AddColumn(group, "Choices", {.spacing = Space::Small, .padding = {.bottom = Space::Small}});
     body.SetActive(false);
+    body.Add<RevealOnShow>(group);
     header.onValueChanged.Connect(body, &Object::SetActive);
     return {header, clear, body};
 }

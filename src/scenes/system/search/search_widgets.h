@@ -11,6 +11,20 @@ Image& SetNightGround(Object& object);
 // A body's picture over a caption, on such a ground. Its children are the picture and the caption.
 Object& AddNightTile(Object& parent, const Caption& caption, std::string_view body, Color tint = Colors::White);
 
+// Whenever its object appears, glides until `shown` is in view, or as much of its top as fits.
+class RevealOnShow : public Component {
+public:
+    explicit RevealOnShow(Object& shown) : shown_(shown) {}
+
+protected:
+    void OnActivate() override { due_ = true; }
+    void OnLateFrame() override;
+
+private:
+    Ref<Object> shown_;
+    bool due_ = false;
+};
+
 // A group of filters under a heading that folds it.
 struct FilterGroup {
     Toggle& header;
