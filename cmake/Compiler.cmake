@@ -24,7 +24,8 @@ else()
     add_link_options(LINKER:--no-undefined)
 endif()
 if(ZENTARA_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang 14 cannot assemble coroutines under the sanitizer of function types.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)
