@@ -30,6 +30,10 @@ void LabelCrowd::OnLateFrame() {
     const Rect screen{{}, Screen().Size()};
     std::vector<Rect> taken = ObstacleRects();
     for (PinText* label : PlacedLabels()) {
+        if (label->importance < leastImportance) {
+            label->crowdedOut_ = true;
+            continue;
+        }
         const Rect rect = RectOf(*label->title).ScreenRect();
         const float margin = label->crowdedOut_ ? ReturnMargin * Screen().ShorterSide() : 0;
         const auto covers = [&](const Rect& other) { return rect.Grown(margin).Overlaps(other); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/view/target_label.h"
 
 namespace Zentara {
@@ -30,6 +32,8 @@ public:
     std::vector<Ref<RectTransform>> obstacles;
     // The least room about a label, as a share of the shorter screen side.
     float spacing = 0;
+    // Labels of less importance stay hidden however much room there is.
+    float leastImportance = std::numeric_limits<float>::lowest();
 
 protected:
     void OnLateFrame() override;

@@ -12,12 +12,14 @@ bool IsShownIn(int mode, const ChildrenInfo& member) {
     return mode == MemberMode::Named ? !member.NAME.empty() : mode == MemberMode::All;
 }
 
+bool ShowsAny(int mode, const RecordList<ChildrenInfo>& members) {
+    return std::any_of(members.begin(), members.end(), [mode](const auto& member) { return IsShownIn(mode, *member); });
+}
+
 // The narrowest mode that shows any member.
 int OpeningMode(const RecordList<ChildrenInfo>& members) {
     for (const int mode : {MemberMode::KnownRadius, MemberMode::Named}) {
-        for (const auto& member : members) {
-            if (IsShownIn(mode, *member)) return mode;
-        }
+        if (ShowsAny(mode, members)) return mode;
     }
     return MemberMode::All;
 }
@@ -72,7 +74,9 @@ void FloatingSpawnerCluster::View3D() {
 
 void FloatingSpawnerCluster::ShowMembers() {
     const int mode = OpeningMode(currentObj->CI);
-    ClusterSlider->FindAll<Toggle>().at(mode)->SetOnSilently(true);
+    const std::vector<Toggle*> positions = ClusterSlider->FindAll<Toggle>();
+    for (int i = 0; i <= MemberMode::All; ++i) positions.at(i)->interactable = ShowsAny(i, currentObj->CI);
+    positions[mode]->SetOnSilently(true);
     SliderValues(mode);
 }
 

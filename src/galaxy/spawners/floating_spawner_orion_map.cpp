@@ -28,7 +28,10 @@ void FloatingSpawnerOrionMap::AddStructure(const StructureRef& record) {
     scaler.multiplier = 1;
     scaler.range = Length::Metres(record->DISTANCE_PC);
 
-    Sprite& sprite = object.Child(0).Get<Billboard>().sprite;
+    auto& symbol = object.Child(0).Get<Billboard>();
+    // The well-known ones stand out of the crowd.
+    symbol.size = Lerp(0.6f, 1.7f, LabelImportance(record) / 4);
+    Sprite& sprite = symbol.sprite;
     const char* icon = PinIcon::Nebula;
     if (record->TYPE == StructureType::OpenCluster) {
         sprite = OpenClusterSprite;

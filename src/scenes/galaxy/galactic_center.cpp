@@ -22,9 +22,9 @@ struct OrbitPlan {
 };
 
 constexpr OrbitPlan Orbits[] = {
-    {1.05f, 0.5f, {62, 20, 35}, 200, 0x9CC2FF},   {1.35f, 0.58f, {-48, 150, 70}, 40, 0xBCD4FF},
-    {1.7f, 0.62f, {75, 250, -80}, 120, 0x86B4FF}, {1.25f, 0.42f, {25, 310, -25}, 300, 0xFFD9A8},
-    {2.1f, 0.66f, {-70, 40, 100}, 340, 0xA8C8FF},
+    {0.95f, 0.38f, {62, 20, 35}, 200, 0x9CC2FF},   {1.1f, 0.45f, {-48, 150, 70}, 40, 0xBCD4FF},
+    {1.3f, 0.5f, {75, 250, -80}, 120, 0x86B4FF}, {1.0f, 0.25f, {25, 310, -25}, 300, 0xFFD9A8},
+    {1.5f, 0.55f, {-70, 40, 100}, 340, 0xA8C8FF},
 };
 
 // Sets the pace of the orbit on its object by Kepler's laws: fastest where it is nearest.
@@ -59,7 +59,7 @@ void AddOrbitingStar(FloatingPoint& centre, const OrbitPlan& plan) {
     glow.sprite = NamedBodySprite("Billboard1");
     glow.color = color;
     glow.whiteCore = 1;
-    glow.size = 90;
+    glow.size = 130;
 }
 
 void AddCluster(Object& parent) {

@@ -21,6 +21,19 @@ void OpenInfoPanel() {
     RaiseEvent("GoTo InfoPanel");
 }
 
+// They keep the title and the bar legible when the sky behind them is busy.
+void AddEdgeShades(const Shell& shell) {
+    constexpr Color Shade = Colors::Black.WithAlpha(0.85f);
+    for (const bool top : {true, false}) {
+        const float edge = top ? 0 : 1;
+        Object& area = AddArea(*shell.labels.Parent(), "Shade", {{0, edge}, {1, edge}, {0.5f, edge}, {}, {0, 150}});
+        area.SetSiblingIndex(0);
+        Image& shade = area.Add<Image>();
+        shade.color = top ? Shade : Colors::Clear;
+        shade.box.bottomColor = top ? Colors::Clear : Shade;
+    }
+}
+
 void AddHints(const Hud& hud, Navigator& navigator) {
     const auto add = [&](ObjectList& view, const char* text) {
         view.emplace_back(AddLabel(hud.subtitle, text, Shadowed(Type::Detail), Role::SkyInkMuted).Owner());
@@ -90,7 +103,7 @@ void AddPin(const Shell& shell, const Hud& hud, GalaxyWarpPin& pin, Navigator& n
     card.close.onClick.Connect(navigator, &Navigator::Deselect);
 
     TextStyle style = Lines(Type::Detail, 1);
-    style.padding = {Space::Small, 0, Space::Medium, Space::Small};
+    style.padding = {Space::Small, 0, Space::Medium, Space::Tiny};
     Text& summary = AddValue(card.summary, "Kind", style, Role::SkyInkMuted);
     pin.onPicked.Connect([&pin, &summary] {
         const Object& picked = pin.currentTarget->Owner();
@@ -110,6 +123,7 @@ void BindViews(const Shell& shell, const GalaxyCast& cast, const GalaxySpace& sp
     navigator.galaxy = space.galaxy;
     navigator.map = space.map;
     navigator.cluster = space.cluster;
+    navigator.crowd = shell.crowd;
     navigator.veil = AddArea(*shell.hints.Parent(), "Veil").Add<Image>();
     navigator.veil->color = Colors::Clear;
     space.galaxy.isHeld = space.map.isHeld = [&pin = cast.pin] { return pin.IsPlaced() || pin.IsVisiting(); };
@@ -137,7 +151,8 @@ void BindStartUp(Object& root, Scene1& controller, LanguagesS1& languages) {
 void BuildGalaxyScene(Object& root) {
     auto& navigator = root.Add<Navigator>();
     const Shell shell = AddShell(root, GalaxyOtherStrings(), [&navigator] { return navigator.StepOut(); });
-    shell.crowd.spacing = 0.028f;
+    shell.crowd.spacing = 0.018f;
+    AddEdgeShades(shell);
     // They are created in this order, and the controller needs all the others.
     auto& languages = root.Add<LanguagesS1>();
     const GalaxyCast cast{root.Add<Scene1GlobalsCommon>(), root.Add<Scene1Globals>(), root.Add<Scene1>(), root.Add<GalaxyWarpPin>()};

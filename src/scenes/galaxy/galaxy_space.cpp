@@ -23,7 +23,8 @@ using namespace Scenes;
 // At the default zoom: the focal length over the shorter side of the screen.
 constexpr float FocalRatio = 2;
 // The map root's units to a parsec, and the parsecs from one of its rings to the next.
-constexpr float MapUnitsPerParsec = 0.045f, RingStep = 500;
+constexpr float MapUnitsPerParsec = 0.062f, RingStep = 500;
+constexpr float MapSymbolSize = 0.026f;  // radians
 constexpr float CloudScale = 4.1f;
 
 // Keeps the shorter side of the screen equally wide in every shape of window, and lets only close-ups be magnified:
@@ -43,6 +44,29 @@ protected:
         zoom.widening = 2 * Degrees(std::atan(Screen().Size().y / (2 * FocalRatio * Screen().ShorterSide()))) / Normal;
         zoom.zoomMin = closeUps->IsEnabled() ? Normal / 4 : Normal;
         zoom.zoomMax = closeUps->IsEnabled() ? Normal * 1.6f : Normal;
+    }
+};
+
+// As the map is zoomed out its symbols shrink, and the galaxy about it comes into view.
+class MapDetail : public Component {
+public:
+    Ref<FloatingSpawnerOrionMap> spawner;
+    Ref<GalaxyDisk> glow;
+
+protected:
+    void OnFrame() override {
+        const float zoom = Owner().Parent()->localScale.x / NormalScale;
+        glow->brightness = Lerp(0.45f, 0.085f, std::sqrt(InverseLerp(0.07f, 0.8f, zoom)));
+        const float size = MapSymbolSize * std::clamp(std::sqrt(zoom), 0.36f, 1.4f);
+        for (const Ref<Object>& structure : spawner->Structures) structure->Get<FloatingScaler>().angularSize = size;
+    }
+};
+
+// Evens the sizes of a cluster's stars out, so that the smallest shows and the largest leaves room for the rest.
+class MemberGlow : public Component {
+protected:
+    void OnStart() override {
+        Owner().Child(0).Get<Billboard>().size = static_cast<float>(std::sqrt(0.15 / Owner().Get<FloatingScaler>().multiplier));
     }
 };
 
@@ -82,8 +106,8 @@ Object& AddCamera(Object& root, const GalaxyCast& cast) {
 void AddBackdrop(Object& root) {
     Object& sky = root.AddChild("Backdrop");
     auto& stars = sky.Add<BackdropStarfield>();
-    stars.starCount = 7000;
-    stars.brightness = 0.6f;
+    stars.starCount = 16000;
+    stars.brightness = 0.9f;
     sky.Add<BackdropMotion>();
 }
 
@@ -103,10 +127,14 @@ Object& AddSatelliteTemplate(Object& parent) {
     stars.radius = 3;
     stars.starRadiusMin = 0.08f;
     stars.starRadiusMax = 0.2f;
-    stars.brightness = 0.55f;
+    stars.brightness = 0.7f;
     stars.starColors = {{{0, Color::Rgb(0xFFCFA0)}, {1, Color::Rgb(0xD6E2FF)}}};
-    stars.haze = 0.3f;
+    stars.haze = 0.6f;
     cloud.Add<NebulaStarfield>().starCount = 0;
+    // However far it is, a speck stays under its name.
+    Object& speck = satellite.AddChild("Speck");
+    speck.Add<FloatingScaler>().angularSize = 0.016;
+    speck.Add<Billboard>().sprite = SymbolSprite(MapSymbol::DwarfGalaxy);
     return satellite;
 }
 
@@ -114,10 +142,12 @@ Object& AddMapTemplate(Object& parent) {
     Object& structure = AddSpawnRoot(parent, 0.15);
     structure.Add<TouchObjectCommon>();
     auto& scaler = structure.Add<FloatingScaler>();
-    scaler.angularSize = 0.026;
+    scaler.angularSize = MapSymbolSize;
     scaler.vanishesAtRange = true;
     auto& symbol = structure.AddChild("Symbol").Add<Billboard>();
     symbol.sprite = SymbolSprite(MapSymbol::Sun);
+    symbol.size = 1.3f;
+    symbol.whiteCore = 0.3f;
     symbol.queue = RenderQueue::Markers;
     return structure;
 }
@@ -125,6 +155,7 @@ Object& AddMapTemplate(Object& parent) {
 Object& AddMemberTemplate(Object& parent) {
     Object& member = AddSpawnRoot(parent, 0.1);
     member.Add<FloatingScaler>().angularSize = 0.75;
+    member.Add<MemberGlow>();
     auto& star = member.AddChild("Star").Add<Billboard>();
     star.sprite = NamedBodySprite("Billboard1");
     star.whiteCore = 1;
@@ -166,13 +197,13 @@ Object& AddSurroundings(Object& map, GalaxyDisk& galaxy) {
     auto& rings = surroundings.AddChild("Rings").Add<RangeRings>();
     rings.Owner().localScale = Vec3(RingStep);
     rings.count = 6;
-    rings.color = Color::Rgb(0x7FB4FF, 0.34f);
+    rings.color = Color::Rgb(0x7FB4FF, 0.42f);
 
     GalaxyDisk& glow = AddMilkyWayDisk(surroundings.AddChild("Glow"));
     glow.Owner().localScale = Vec3(ParsecsPerGalaxyUnit);
     glow.Owner().localPosition = -SunInGalaxy * ParsecsPerGalaxyUnit;
     glow.twin = galaxy;
-    glow.brightness = 0.2f;
+    surroundings.Add<MapDetail>().glow = glow;
     return surroundings;
 }
 
@@ -186,6 +217,7 @@ ViewMotion& AddMapView(Object& root, const GalaxyCast& cast) {
 
     Object& surroundings = AddSurroundings(view.Owner(), *cast.common.Scene1Parent->FindInChildren<GalaxyDisk>());
     auto& spawner = AddSpawner<FloatingSpawnerOrionMap>(view, AddMapTemplate, MapUnitsPerParsec / FloatingSpawnerOrionMap::SpawnUnitsPerParsec);
+    surroundings.Get<MapDetail>().spawner = spawner;
     spawner.OpenClusterSprite = SymbolSprite(MapSymbol::OpenCluster);
     spawner.GlobularClusterSprite = SymbolSprite(MapSymbol::GlobularCluster);
     spawner.NebulaSprites = {SymbolSprite(MapSymbol::RedNebula), SymbolSprite(MapSymbol::BlueNebula), SymbolSprite(MapSymbol::Shell)};

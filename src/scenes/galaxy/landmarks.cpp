@@ -4,10 +4,10 @@
 #include "engine/scene/clock.h"
 #include "engine/space/billboard.h"
 #include "engine/space/floating_scaler.h"
-#include "galaxy/picking/touch_highlights.h"
+#include "galaxy/picking/galaxy_warp_pin.h"
 #include "scenes/galaxy/map_sprites.h"
 #include "scenes/galaxy/milky_way.h"
-#include "scenes/theme/labels.h"
+#include "scenes/theme/theme.h"
 
 namespace Zentara::GalaxyScene::S1 {
 namespace {
@@ -21,29 +21,50 @@ struct LandmarkPlan {
 };
 
 constexpr LandmarkPlan Landmarks[] = {
-    {"Galactic Center", 0, 8},         {"Perseus Arm", 0.22f, 7},      {"Scutum-Centaurus Arm", 0.42f, 7},
-    {"Carina-Sagittarius Arm", 0.36f, 6}, {"Outer Arm", 0.3f, 6},      {"Orion Arm", 0.98f, 6},
-    {"Norma Arm", 0.1f, 5},            {"Galactic Bar", 0.95f, 5},     {"Monoceros Ring", 0.5f, 2.5f},
+    {"Galactic Center", 0, 8},         {"Perseus Arm", 0.27f, 7},      {"Scutum-Centaurus Arm", 0.36f, 7},
+    {"Carina-Sagittarius Arm", 0.78f, 6}, {"Outer Arm", 0.3f, 6},      {"Orion Arm", 0.98f, 6},
+    {"Norma Arm", 0.3f, 5},            {"Galactic Bar", 0.95f, 5},     {"Monoceros Ring", 0.5f, 2.5f},
     {"Sagittarius Stream", 0.78f, 2.5f},
 };
 
 constexpr Color LandmarkInk = Color::Rgb(0xDCE8FF), SunColor = Color::Rgb(0xFFD24A);
 constexpr const char* HighlightColor = "#FFB030";
-constexpr float HighlightGain = 5;
+constexpr float HighlightGain = 3;
 // In the galaxy's units: the step between the targets of a course, and the room left about the Sun and the centre.
 constexpr int TargetStep = 4;
 constexpr float Clearance = 6;
 
+// How large the Milky Way looks: 1 as at the start.
+float ApparentSize() {
+    const Object& milkyWay = Scene1GlobalsCommon::Instance().Scene1Parent->Child(GalaxyChild::MilkyWay);
+    const Vec3 home = GalaxyWarpPin::CameraHome;
+    return milkyWay.Scale().x / NormalScale * glm::length(home) / std::max(glm::distance(milkyWay.Position(), home), 0.1f);
+}
+
+// The disk is too bright for bare letters.
+void PutOnPill(Text& text) {
+    text.SetStyle({.size = 14, .maxLines = 1, .padding = Insets::Symmetric(8, 2)});
+    Object& label = *text.Owner().Parent();
+    Object& pill = Theme::AddRow(label, "Pill", {});
+    RectOf(pill).Place(Placement::Hug(Anchor::Bottom, {0, -14}));
+    Image& ground = pill.Add<Image>();
+    ground.color = Color::Rgb(0x060912, 0.62f);
+    ground.box.radius = FullyRound;
+    text.Owner().SetParent(pill);
+}
+
 // Keeps a name label over the target of its object for as long as that is on show.
 class LandmarkLabel : public Component {
 public:
-    LandmarkLabel(Color color, float importance) : color_(color), importance_(importance) {}
+    // It hides while the galaxy looks smaller than `leastSize`.
+    LandmarkLabel(Color color, float importance, float leastSize) : color_(color), importance_(importance), leastSize_(leastSize) {}
 
 protected:
     void OnStart() override {
         label_ = CommonGlobals::Instance().CreateObject(Owner().name, *Scene1Globals::Instance().PinHolder, Owner().Get<FloatingTarget>(), true, true, color_);
-        label_->Get<PinText>().importance = importance_;
+        PutOnPill(*label_->Get<PinText>().title);
     }
+    void OnFrame() override { label_->Get<PinText>().importance = ApparentSize() >= leastSize_ ? importance_ : -1; }
     void OnActivate() override { Show(true); }
     void OnDeactivate() override { Show(false); }
 
@@ -53,7 +74,7 @@ private:
     }
 
     Color color_;
-    float importance_;
+    float importance_, leastSize_;
     Ref<Object> label_;
 };
 
@@ -66,6 +87,8 @@ protected:
         auto& ring = Owner().Get<Billboard>();
         ring.size = Lerp(0.9f, 2.3f, phase);
         ring.color.a = (1 - phase) * SmoothStep(phase * 6);
+        // The marker must not hide a small galaxy.
+        Owner().FindInParents<FloatingScaler>()->multiplier = std::clamp(1.5f * ApparentSize(), 0.35f, 1.0f);
     }
 };
 
@@ -102,7 +125,7 @@ TouchSpiralCommon& AddLandmark(Object& milkyWay, const LandmarkPlan& plan) {
 
     const auto add = [&](Vec3 point) -> Object& { return AddTarget(touch.Owner(), plan.name, Vec3(milkyWay.Matrix() * Vec4(point, 1))); };
     const std::vector<Vec3> course = CourseOf(plan.name);
-    add(course.at(static_cast<std::size_t>(plan.labelAlong * static_cast<float>(course.size() - 1)))).Add<LandmarkLabel>(LandmarkInk, plan.importance);
+    add(course.at(static_cast<std::size_t>(plan.labelAlong * static_cast<float>(course.size() - 1)))).Add<LandmarkLabel>(LandmarkInk, plan.importance, 0.6f);
     // A stream is too faint to be what a tap on the disk behind it means.
     if (touch.spiralSecondScript) return touch;
     for (std::size_t i = 0; i < course.size(); i += TargetStep) {
@@ -117,14 +140,17 @@ Billboard& AddMarkerPart(Object& look, MapSymbol symbol, float size) {
     part.color = SunColor;
     part.size = size;
     part.queue = RenderQueue::Markers;
+    part.layer = look.ChildCount();
     return part;
 }
 
 Object& AddSunMarker(Object& milkyWay) {
     Object& marker = AddTarget(*milkyWay.Find(KnownName::OrionArm)->Find("Touch"), KnownName::SunMarker, Vec3(milkyWay.Matrix() * Vec4(SunInGalaxy, 1)));
-    marker.Add<LandmarkLabel>(SunColor, 9);
+    marker.Add<LandmarkLabel>(SunColor, 9, 0);
     Object& look = marker.AddChild("Look");
-    look.Add<FloatingScaler>().angularSize = 0.024;
+    look.Add<FloatingScaler>().angularSize = 0.028;
+    // A patch of shade sets it off from the arm.
+    AddMarkerPart(look, MapSymbol::Sun, 3).color = Colors::Black.WithAlpha(0.8f);
     AddMarkerPart(look, MapSymbol::Sun, 1).whiteCore = 0.7f;
     AddMarkerPart(look, MapSymbol::Ring, 0.85f);
     AddMarkerPart(look, MapSymbol::Ring, 1).Owner().Add<Ripple>();

@@ -1,10 +1,22 @@
 #include "scenes/galaxy/navigator.h"
 
+#include "engine/device/screen.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/events.h"
 #include "scenes/galaxy/landmarks.h"
 
 namespace Zentara::GalaxyScene::S1 {
+namespace {
+
+// Above that of the faint dwarf galaxies, whose names would seem to be those of places in the disk before them.
+constexpr float LeastImportanceOverDisk = 1.9f;
+
+// From the centre of the galaxy view, in its units.
+Vec3 MilkyWayOffset() {
+    return Scene1GlobalsCommon::Instance().Scene1Parent->Child(GalaxyChild::MilkyWay).localPosition;
+}
+
+}  // namespace
 
 bool Navigator::StepOut() {
     if (pin->IsVisiting()) return true;
@@ -56,6 +68,18 @@ void Navigator::PickCurrent() {
     HighlightLandmark(nullptr);
 }
 
+void Navigator::GlideHome() {
+    if (Scene1Globals::is2DMap) return map->GlideHome();
+    if (SamePosition(MilkyWayOffset(), Vec3(0))) return galaxy->GlideHome();
+    // A satellite is best seen with the Milky Way behind it, beside the pin's card.
+    const Vec3 behind = Screen().IsLandscape() ? Vec3(-0.5f, 0, 1) : Vec3(0, 0.42f, 1);
+    galaxy->GlideTo(LookRotation(behind) * Inverse(LookRotation(MilkyWayOffset())));
+}
+
+bool Navigator::IsDiskFillingScreen() const {
+    return controller->scene1Root->IsEnabled() && galaxy->Owner().localScale.x > NormalScale / 2;
+}
+
 std::string Navigator::ViewSubject() const {
     if (InCloseUp()) return cluster->currentObj->NAME;
     return Scene1Globals::is2DMap ? KnownName::SolarSystem : KnownName::MilkyWayTitle;
@@ -82,6 +106,7 @@ void Navigator::OnLateFrame() {
     SetAllActive(ofGalaxy, controller->scene1Root->IsEnabled());
     SetAllActive(ofMap, controller->twoDMapRoot->IsEnabled());
     SetAllActive(ofCloseUp, InCloseUp());
+    crowd->leastImportance = IsDiskFillingScreen() ? LeastImportanceOverDisk : 0;
     if (pin->currentTarget && !pin->currentTarget->IsActive()) Deselect();
 }
 

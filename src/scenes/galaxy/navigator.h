@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/view.h"
+#include "core/view/pin_text.h"
 #include "scenes/galaxy/galaxy_space.h"
 
 namespace Zentara::GalaxyScene::S1 {
@@ -16,6 +16,7 @@ public:
     ObjectList ofGalaxy, ofMap, ofCloseUp;
     // Covers the screen during a flight, and hides the cut at its end.
     Ref<Image> veil;
+    Ref<LabelCrowd> crowd;
 
     // The back key. False when there is nothing to step out of.
     bool StepOut();
@@ -27,7 +28,8 @@ public:
     // Picks the current object anew, after a rebuild has destroyed its target.
     void PickCurrent();
     void StartFlight() { StartTask(Flight()); }
-    void GlideHome() { (Scene1Globals::is2DMap ? map : galaxy)->GlideHome(); }
+    // Turns the view on show to its best pose.
+    void GlideHome();
 
 protected:
     void OnLateFrame() override;
@@ -35,6 +37,7 @@ protected:
 private:
     bool InCloseUp() const { return controller->clusterRoot->IsEnabled(); }
     std::string ViewSubject() const;
+    bool IsDiskFillingScreen() const;
     Task Flight();
 };
 

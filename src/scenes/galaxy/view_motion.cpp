@@ -32,6 +32,11 @@ ViewMotion& ViewMotion::AddTo(Object& root, float scaleMin, float scaleMax, floa
 }
 
 void ViewMotion::GlideHome() {
+    GlideTo(Screen().IsLandscape() ? landscapePose : portraitPose);
+}
+
+void ViewMotion::GlideTo(Quat pose) {
+    goal_ = pose;
     glide_ = 0;
 }
 
@@ -55,7 +60,7 @@ void ViewMotion::Glide() {
     *glide_ += Time().delta;
     const float share = DampFactor(GlideDamping * SmoothStep(*glide_ / 0.8f), Time().delta);
     Object& root = Owner();
-    root.localRotation = Slerp(root.localRotation, Screen().IsLandscape() ? landscapePose : portraitPose, share);
+    root.localRotation = Slerp(root.localRotation, goal_, share);
     root.localScale *= std::pow(NormalScale / root.localScale.x, share);
     if (*glide_ > GlideSeconds) glide_.reset();
 }

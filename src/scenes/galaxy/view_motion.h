@@ -22,6 +22,7 @@ public:
 
     // To its best pose, at the normal scale.
     void GlideHome();
+    void GlideTo(Quat pose);
     // The view has been rebuilt about a point that lay at `shift`: it starts where it was, and slides there.
     void SlideFrom(Vec3 shift);
 
@@ -34,6 +35,7 @@ private:
     std::vector<Ref<Component>> controls_;
     // Seconds since the glide began.
     std::optional<float> glide_;
+    Quat goal_ = NoRotation;
 };
 
 // Turns a close-up with the turntable that the fingers drag, and sways it so that its depth shows.

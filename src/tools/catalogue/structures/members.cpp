@@ -27,6 +27,15 @@ Member MakeMember(const StarSystem& system, DVec3 offsetPc, const Vocabulary& wo
             star.Get(Quantity::RadiusSol).value_or(0), offsetPc};
 }
 
+DVec3 FitToPhotograph(DVec3 offset, const Structure& cluster) {
+    // Perspective would shift a star that stood well before or behind the picture off its image.
+    constexpr double DepthShare = 0.1;
+    if (cluster.pictures.empty() || cluster.pictures.front().starfields.memberFit.empty()) return offset;
+    const std::vector<double>& fit = cluster.pictures.front().starfields.memberFit;
+    const double cosine = fit[1] * std::cos(Radians(fit[0])), sine = fit[1] * std::sin(Radians(fit[0]));
+    return {offset.x * cosine - offset.y * sine + fit[2], offset.x * sine + offset.y * cosine + fit[3], offset.z * DepthShare};
+}
+
 }  // namespace
 
 std::vector<Member> FindMembers(const Structure& cluster, const std::vector<StarSystem>& nearestFirst,
@@ -36,6 +45,8 @@ std::vector<Member> FindMembers(const Structure& cluster, const std::vector<Star
     const double radiusPc = *cluster.diameterPc / 2 * OutlineFactor;
     const double depthPc = std::max(radiusPc, distancePc * DepthTolerance);
     const DVec3 axis = GalacticDirection(*cluster.direction);
+    const DVec3 north = GalacticDirection({cluster.direction->ra, cluster.direction->dec + 90});
+    const DVec3 east = GalacticDirection({cluster.direction->ra + 90, 0});
 
     std::vector<std::pair<double, Member>> byMagnitude;
     auto system = std::partition_point(nearestFirst.begin(), nearestFirst.end(),
@@ -46,8 +57,9 @@ std::vector<Member> FindMembers(const Structure& cluster, const std::vector<Star
         const Body* star = system->Primary();
         if (!star || star->hip == 0 || !star->magnitude) continue;
         // The errors of distance would draw the cluster out into a cigar.
-        const DVec3 along = axis * (system->distancePc - distancePc) * radiusPc / depthPc;
-        byMagnitude.emplace_back(*star->magnitude, MakeMember(*system, across + along, words));
+        const double nearer = (distancePc - system->distancePc) * radiusPc / depthPc;
+        const DVec3 offset{-glm::dot(across, east), glm::dot(across, north), nearer};
+        byMagnitude.emplace_back(*star->magnitude, MakeMember(*system, FitToPhotograph(offset, cluster), words));
     }
     if (byMagnitude.size() < FewestMembers) return {};
 
@@ -57,6 +69,10 @@ std::vector<Member> FindMembers(const Structure& cluster, const std::vector<Star
         if (members.size() >= AlwaysNamed && IsSerialName(entry.second.name)) entry.second.name.clear();
         members.push_back(std::move(entry.second));
     }
+    // A close-up opens on the stars whose size is given, and one or two do not make a cluster.
+    const auto measured = [](const Member& member) { return member.radiusSol > 0; };
+    if (static_cast<std::size_t>(std::count_if(members.begin(), members.end(), measured)) < FewestMembers)
+        for (Member& member : members) member.radiusSol = 0;
     return members;
 }
 

@@ -32,6 +32,7 @@ Starfields ReadStarfields(const Row& row) {
         look.starRadii = Numbers(row, "star_size", 2);
         look.gradient = row["gradient"];
     }
+    if (!row["member_fit"].empty()) look.memberFit = Numbers(row, "member_fit", 4);
     return look;
 }
 

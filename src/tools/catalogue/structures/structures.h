@@ -20,6 +20,8 @@ struct Starfields {
     double bias = 0;
     std::vector<double> starRadii;
     std::string gradient;
+    // Lays the members on their images in the photograph: degrees anticlockwise, magnification, right and up.
+    std::vector<double> memberFit;
 };
 
 // A photograph, with a caption that credits its author.
@@ -36,7 +38,7 @@ struct Member {
     std::string name;
     std::string colour;
     double radiusSol = 0;
-    // From the cluster's centre, in galactic axes.
+    // From the cluster's centre as it is seen from the Sun: to the right, up, and towards the eye.
     DVec3 offsetPc{};
 };
 
