@@ -83,7 +83,8 @@ Task Scene1::Refresh(std::string nomenclatorSet) {
     if (!answered) goOffline();
     Guarded(ReadStoredNomenclators);
     co_await StartTask(RefreshStructures({}));
-    if (answered && Scene1GlobalsCommon::GalacticTree.empty() && !Saves().KeyExists("GalacticStructures")) goOffline();
+    // A first download that failed leaves nothing to show.
+    if (answered && Scene1GlobalsCommon::GalacticTree.empty()) goOffline();
     co_await GenerateGalaxy();
 }
 

@@ -56,8 +56,8 @@ public:
 protected:
     void OnFrame() override {
         const float zoom = Owner().Parent()->localScale.x / NormalScale;
-        glow->brightness = Lerp(0.45f, 0.085f, std::sqrt(InverseLerp(0.07f, 0.8f, zoom)));
-        const float size = MapSymbolSize * std::clamp(std::sqrt(zoom), 0.36f, 1.4f);
+        glow->brightness = Lerp(0.17f, 0.085f, std::sqrt(InverseLerp(0.07f, 0.8f, zoom)));
+        const float size = MapSymbolSize * std::clamp(std::sqrt(zoom), 0.45f, 1.4f);
         for (const Ref<Object>& structure : spawner->Structures) structure->Get<FloatingScaler>().angularSize = size;
     }
 };
@@ -66,7 +66,8 @@ protected:
 class MemberGlow : public Component {
 protected:
     void OnStart() override {
-        Owner().Child(0).Get<Billboard>().size = static_cast<float>(std::sqrt(0.15 / Owner().Get<FloatingScaler>().multiplier));
+        Owner().Child(0).Get<Billboard>().size =
+            static_cast<float>(std::sqrt(0.15 / Owner().Get<FloatingScaler>().multiplier));
     }
 };
 
@@ -183,7 +184,8 @@ ViewMotion& AddGalaxyView(Object& root, const GalaxyCast& cast) {
     Object& milkyWay = view.Owner().AddChild("Milky Way");
     AddMilkyWay(milkyWay);
     AddLandmarks(milkyWay, cast.common, cast.globals);
-    auto& spawner = AddSpawner<FloatingSpawnerGalaxy>(view, AddSatelliteTemplate, FloatingSpawnerGalaxy::ParsecsPerSpawnUnit / ParsecsPerGalaxyUnit);
+    auto& spawner = AddSpawner<FloatingSpawnerGalaxy>(
+        view, AddSatelliteTemplate, FloatingSpawnerGalaxy::ParsecsPerSpawnUnit / ParsecsPerGalaxyUnit);
     spawner.MilkyWay = milkyWay;
     OnEvent("SpawnGalaxies").Connect(spawner, &FloatingSpawnerGalaxy::CreateSatelliteGalaxies);
     return view;
@@ -216,11 +218,13 @@ ViewMotion& AddMapView(Object& root, const GalaxyCast& cast) {
     cast.controller.twoDMapRoot->SetEnabled(false);
 
     Object& surroundings = AddSurroundings(view.Owner(), *cast.common.Scene1Parent->FindInChildren<GalaxyDisk>());
-    auto& spawner = AddSpawner<FloatingSpawnerOrionMap>(view, AddMapTemplate, MapUnitsPerParsec / FloatingSpawnerOrionMap::SpawnUnitsPerParsec);
+    auto& spawner = AddSpawner<FloatingSpawnerOrionMap>(
+        view, AddMapTemplate, MapUnitsPerParsec / FloatingSpawnerOrionMap::SpawnUnitsPerParsec);
     surroundings.Get<MapDetail>().spawner = spawner;
     spawner.OpenClusterSprite = SymbolSprite(MapSymbol::OpenCluster);
     spawner.GlobularClusterSprite = SymbolSprite(MapSymbol::GlobularCluster);
-    spawner.NebulaSprites = {SymbolSprite(MapSymbol::RedNebula), SymbolSprite(MapSymbol::BlueNebula), SymbolSprite(MapSymbol::Shell)};
+    spawner.NebulaSprites = {SymbolSprite(MapSymbol::RedNebula), SymbolSprite(MapSymbol::BlueNebula),
+                             SymbolSprite(MapSymbol::Shell)};
     spawner.onRebuilt.Connect([&](Vec3) { surroundings.localPosition = spawner.Structures.back()->localPosition; });
     OnEvent("SpawnOrionArmMap").Connect(spawner, &FloatingSpawnerOrionMap::CreateStructure);
     return view;
@@ -237,7 +241,8 @@ CloseUpMotion& AddCloseUp(Object& galaxyRoot, std::string name, Quat pose) {
 
 // Unresolved stars glow in a crowd, unless a photograph already shows them.
 void SetHaze(const FloatingSpawnerCluster& spawner) {
-    const bool crowd = spawner.currentObj && spawner.currentObj->TYPE != StructureType::OpenCluster && spawner.nebulaScript->starCount == 0;
+    const bool crowd = spawner.currentObj && spawner.currentObj->TYPE != StructureType::OpenCluster &&
+                       spawner.nebulaScript->starCount == 0;
     const bool globular = crowd && spawner.currentObj->TYPE == StructureType::GlobularCluster;
     spawner.ellipticalScript->haze = globular ? 0.9f : crowd ? 0.3f : 0;
 }
@@ -282,7 +287,8 @@ GalaxySpace AddGalaxySpace(Object& root, const GalaxyCast& cast) {
 
 void SetGalacticAtlases(Scene1GlobalsCommon& common) {
     SpriteAtlas photographs = SpriteAtlas::Load("assets/pictures/deep_sky");
-    for (const char* type : {"Satellite Galaxy", "Open cluster", "Globular cluster", "Emission nebula", "Reflection nebula", "Planetary nebula", "Dark nebula", "Supernova remnant"}) {
+    for (const char* type : {"Satellite Galaxy", "Open cluster", "Globular cluster", "Emission nebula",
+                             "Reflection nebula", "Planetary nebula", "Dark nebula", "Supernova remnant"}) {
         photographs.name = std::string(type) + " RW";
         common.GalacticAtlases.push_back(photographs);
     }

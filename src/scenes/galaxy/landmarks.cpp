@@ -21,9 +21,15 @@ struct LandmarkPlan {
 };
 
 constexpr LandmarkPlan Landmarks[] = {
-    {"Galactic Center", 0, 8},         {"Perseus Arm", 0.27f, 7},      {"Scutum-Centaurus Arm", 0.36f, 7},
-    {"Carina-Sagittarius Arm", 0.78f, 6}, {"Outer Arm", 0.3f, 6},      {"Orion Arm", 0.98f, 6},
-    {"Norma Arm", 0.3f, 5},            {"Galactic Bar", 0.95f, 5},     {"Monoceros Ring", 0.5f, 2.5f},
+    {"Galactic Center", 0, 8},
+    {"Perseus Arm", 0.47f, 7},
+    {"Scutum-Centaurus Arm", 0.36f, 7},
+    {"Carina-Sagittarius Arm", 0.68f, 6},
+    {"Outer Arm", 0.3f, 6},
+    {"Orion Arm", 0.98f, 6},
+    {"Norma Arm", 0.3f, 5},
+    {"Galactic Bar", 0.95f, 5},
+    {"Monoceros Ring", 0.5f, 2.5f},
     {"Sagittarius Stream", 0.78f, 2.5f},
 };
 
@@ -38,7 +44,8 @@ constexpr float Clearance = 6;
 float ApparentSize() {
     const Object& milkyWay = Scene1GlobalsCommon::Instance().Scene1Parent->Child(GalaxyChild::MilkyWay);
     const Vec3 home = GalaxyWarpPin::CameraHome;
-    return milkyWay.Scale().x / NormalScale * glm::length(home) / std::max(glm::distance(milkyWay.Position(), home), 0.1f);
+    return milkyWay.Scale().x / NormalScale * glm::length(home) /
+           std::max(glm::distance(milkyWay.Position(), home), 0.1f);
 }
 
 // The disk is too bright for bare letters.
@@ -57,11 +64,13 @@ void PutOnPill(Text& text) {
 class LandmarkLabel : public Component {
 public:
     // It hides while the galaxy looks smaller than `leastSize`.
-    LandmarkLabel(Color color, float importance, float leastSize) : color_(color), importance_(importance), leastSize_(leastSize) {}
+    LandmarkLabel(Color color, float importance, float leastSize)
+        : color_(color), importance_(importance), leastSize_(leastSize) {}
 
 protected:
     void OnStart() override {
-        label_ = CommonGlobals::Instance().CreateObject(Owner().name, *Scene1Globals::Instance().PinHolder, Owner().Get<FloatingTarget>(), true, true, color_);
+        label_ = CommonGlobals::Instance().CreateObject(Owner().name, *Scene1Globals::Instance().PinHolder,
+                                                        Owner().Get<FloatingTarget>(), true, true, color_);
         PutOnPill(*label_->Get<PinText>().title);
     }
     void OnFrame() override { label_->Get<PinText>().importance = ApparentSize() >= leastSize_ ? importance_ : -1; }
@@ -100,9 +109,11 @@ public:
 protected:
     void OnLateFrame() override {
         for (FloatingTarget* target : FloatingTarget::Instances()) {
-            if (const auto found = names.find(target->Owner().name); found != names.end()) target->warpName = found->second->GetText();
+            if (const auto found = names.find(target->Owner().name); found != names.end())
+                target->warpName = found->second->GetText();
         }
-        if (const auto found = names.find(CurrentObjectName()); found != names.end()) CommonGlobals::Instance().TitleText->SetText(found->second->GetText());
+        if (const auto found = names.find(CurrentObjectName()); found != names.end())
+            CommonGlobals::Instance().TitleText->SetText(found->second->GetText());
     }
     int FrameOrder() const override { return -1; }
 };
@@ -123,9 +134,12 @@ TouchSpiralCommon& AddLandmark(Object& milkyWay, const LandmarkPlan& plan) {
     if (const Object* halo = part.Find("Halo")) touch.spiralSecondScript = halo->Get<RandomStarfield>();
     CommonGlobals::ObjectTypes.emplace(plan.name, PinIcon::Galaxy);
 
-    const auto add = [&](Vec3 point) -> Object& { return AddTarget(touch.Owner(), plan.name, Vec3(milkyWay.Matrix() * Vec4(point, 1))); };
+    const auto add = [&](Vec3 point) -> Object& {
+        return AddTarget(touch.Owner(), plan.name, Vec3(milkyWay.Matrix() * Vec4(point, 1)));
+    };
     const std::vector<Vec3> course = CourseOf(plan.name);
-    add(course.at(static_cast<std::size_t>(plan.labelAlong * static_cast<float>(course.size() - 1)))).Add<LandmarkLabel>(LandmarkInk, plan.importance, 0.6f);
+    add(course.at(static_cast<std::size_t>(plan.labelAlong * static_cast<float>(course.size() - 1))))
+        .Add<LandmarkLabel>(LandmarkInk, plan.importance, 0.6f);
     // A stream is too faint to be what a tap on the disk behind it means.
     if (touch.spiralSecondScript) return touch;
     for (std::size_t i = 0; i < course.size(); i += TargetStep) {
@@ -145,7 +159,8 @@ Billboard& AddMarkerPart(Object& look, MapSymbol symbol, float size) {
 }
 
 Object& AddSunMarker(Object& milkyWay) {
-    Object& marker = AddTarget(*milkyWay.Find(KnownName::OrionArm)->Find("Touch"), KnownName::SunMarker, Vec3(milkyWay.Matrix() * Vec4(SunInGalaxy, 1)));
+    Object& marker = AddTarget(*milkyWay.Find(KnownName::OrionArm)->Find("Touch"), KnownName::SunMarker,
+                               Vec3(milkyWay.Matrix() * Vec4(SunInGalaxy, 1)));
     marker.Add<LandmarkLabel>(SunColor, 9, 0);
     Object& look = marker.AddChild("Look");
     look.Add<FloatingScaler>().angularSize = 0.028;

@@ -1,0 +1,60 @@
+#include "core/languages/languages.h"
+#include "galaxy/panel/new_info_panel_s1.h"
+#include "support/galaxy_scene_test.h"
+
+namespace Zentara::GalaxyScene::S1 {
+namespace {
+
+class GalaxyPanel : public GalaxySceneTest {
+protected:
+    void SetUp() override { Start(); }
+
+    const ObjectInfo& Open(const std::string& name) {
+        SetCurrentObject(name);
+        The<NewInfoPanelS1>().ShowInfo();
+        RunFor(0.1f);
+        return *The<NewInfoPanelS1>().objInfo;
+    }
+    std::string FirstCaption() {
+        The<NewInfoPanelS1>().RefreshImages();
+        RunFor(0.1f);
+        return The<NewInfoPanelS1>().imageGrid->Data[0].ListText;
+    }
+};
+
+TEST_F(GalaxyPanel, ShowsTheCurrentObjectAndNotAnEarlierOne) {
+    Pin().PickNamed("Large Magellanic Cloud");
+    for (const char* name : {"Pleiades", "The Solar System", "No such star", "Perseus Arm"}) {
+        const ObjectInfo& shown = Open(name);
+        EXPECT_EQ(shown.NAME, name);
+        EXPECT_EQ(shown.COMPONENT.empty(), shown.NAME != "The Solar System");
+        EXPECT_EQ(The<NewInfoPanelS1>().ImageButton->IsActiveSelf(), shown.NAME == "Pleiades");
+    }
+}
+
+TEST_F(GalaxyPanel, TheMilkyWayHasNoTypeRowButKeepsItsTypeInTheTree) {
+    const ObjectInfo& shown = Open(KnownName::MilkyWayTitle);
+    EXPECT_TRUE(shown.TYPE.IsAbsent());
+    EXPECT_EQ(shown.GALAXY_CLASS, "SB");
+    EXPECT_THAT(shown.GALAXY_TYPE, testing::HasSubstr("piral"));
+    EXPECT_EQ(Structure(KnownName::MilkyWay)->TYPE, "Region");
+}
+
+TEST_F(GalaxyPanel, ACaptionIsInEnglishUnlessThePresentLanguageHasIt) {
+    Open("Pleiades");
+    const std::string english = Structure("Pleiades")->IMG[0]->DESC;
+    Languages::language = "de";
+    EXPECT_EQ(FirstCaption(), english);
+
+    Saves().Save(CommonGlobals::SavedTranslationsKey(),
+                 TranslationPairs{std::make_shared<SaveTranslations>(english, "Plejaden")});
+    EXPECT_EQ(FirstCaption(), "Plejaden");
+
+    Languages::language = "fr";
+    Saves().Save(CommonGlobals::SavedTranslationsKey(), TranslationPairs());
+    EXPECT_EQ(FirstCaption(), english);
+    EXPECT_EQ(LastRequest().target, Endpoint::Translation);
+}
+
+}  // namespace
+}  // namespace Zentara::GalaxyScene::S1
