@@ -40,23 +40,21 @@ void RecordToFirstFrame(benchmark::State& state, const char* name) {
     }
 }
 
-// The quickest visit there is: three seconds after the build, to each body in turn.
+// The quickest visit there is: two seconds after the pick, to each body in turn.
 void WorstFrameOfAVisit(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         SystemApp system;
         system.rig.builder.CreateSystem(system.catalogue.Get(name));
-        std::vector<double> frames(180);
-        for (double& frame : frames) frame = system.Frame();
-        std::sort(frames.begin(), frames.end());
-        double worstVisit = 0;
+        double worstFlight = 0, worstArrival = 0;
         for (const Ref<Object>& closeUp : Scene3Globals::Visuals) {
+            for (SpaceRenderer* renderer : closeUp->FindAll<SpaceRenderer>()) renderer->Prepare();
+            for (int frame = 0; frame < 120; ++frame) worstFlight = std::max(worstFlight, system.Frame());
             closeUp->SetActive(true);
-            worstVisit = std::max(worstVisit, system.Frame());
+            worstArrival = std::max(worstArrival, system.Frame());
             closeUp->SetActive(false);
         }
-        state.counters["overview_median_ms"] = frames[frames.size() / 2];
-        state.counters["overview_p99_ms"] = frames[frames.size() * 99 / 100];
-        state.counters["worst_visit_ms"] = worstVisit;
+        state.counters["worst_flight_ms"] = worstFlight;
+        state.counters["worst_arrival_ms"] = worstArrival;
     }
 }
 

@@ -8,5 +8,5 @@ out vec4 fragColor;
 
 void main() {
     float gas = textureLod(uMap, vMapPoint, 0.0).g;
-    fragColor = vec4(vColor * gas * gas * 2.5 + Dither(), 1.0);
+    fragColor = vec4(vColor * gas * gas * gas * 4.6 + Dither(), 1.0);
 }

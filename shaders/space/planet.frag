@@ -35,7 +35,9 @@ void main() {
     float wet = mix(smoothstep(0.0, uWater.w, depth), painted, uPaintedSeas);
     vec3 water = mix(uShallow, uDeep, sqrt(Saturate(depth * 9.0)));
     float molten = Saturate(uWater.z * 10.0);
-    vec3 sea = mix(mix(water * mix(0.85, 0.6, Saturate(depth * 7.0)) + 0.02, water * 0.15, molten),
+    // Whatever its own colour, deep water swallows green before blue, and mirrors the sky.
+    vec3 ocean = water * mix(vec3(0.8), vec3(0.45, 0.4, 0.52), Saturate(depth * 9.0)) + vec3(0.02, 0.03, 0.1);
+    vec3 sea = mix(mix(ocean, water * 0.15, molten),
                    albedo * 0.5 + vec3(0.03, 0.13, 0.22), uPaintedSeas);
     float ice = uIceCaps * smoothstep(0.8, 0.83, abs(n.y) + (height - 0.5) * 0.45);
     albedo = mix(mix(albedo, sea, wet), vec3(0.9, 0.94, 0.98), ice);

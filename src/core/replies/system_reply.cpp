@@ -51,7 +51,7 @@ std::shared_ptr<ObjectInfo> ReadNameAndCounts(const Json& element) {
 std::shared_ptr<ObjectInfo> ReadObjectRecord(const Json& element) {
     auto system = ReadSystemTree(RequireObject(element), ComponentSource::Server);
     ReadMembers(element, PositionMembers, WhenAbsent::ReadAsEmpty, *system);
-    ReadMembers(element, SectorMembers, WhenAbsent::ReadAsEmpty, *system);
+
     if (const Json constellation = element["ExtendedConstellation"];
         constellation.IsPresent() && !constellation.AsText().empty())
         system->CONSTELLATION = constellation.AsText();
@@ -78,6 +78,7 @@ std::shared_ptr<ObjectInfo> ReadSystemTree(const Json& element, ComponentSource 
     auto system = ReadNameAndCounts(element);
     system->COMPONENT = ReadComponents(element["SystemComponents"], source);
     ReadMembers(element, OrbitMembers, WhenAbsent::KeepField, *system);
+    ReadMembers(element, SectorMembers, WhenAbsent::ReadAsEmpty, *system);
     return system;
 }
 

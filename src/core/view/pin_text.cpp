@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace Zentara {
 namespace {
@@ -26,19 +27,50 @@ void PinText::Pick(Vec2 pickScreenPoint) {
     if (FloatingTarget* target = NearestTarget(pickScreenPoint)) currentTarget = target;
 }
 
+void PinText::ChangeSides() {
+    Placement placement = RectOf(*title).GetPlacement();
+    placement.pivot.y = 1 - placement.pivot.y;
+    placement.position.y *= -1;
+    RectOf(*title).Place(placement);
+    alpha = group->alpha = 0;
+}
+
+Rect PinText::SlideOnScreen() {
+    RectTransform& text = RectOf(*title);
+    const Rect now = text.ScreenRect();
+    const float target = rect->ScreenRect().min.x, half = now.Size().x / 2;
+    const float reach = half + 2 * ReturnMargin * Screen().ShorterSide();
+    const float inside = std::max(std::min(target, Screen().width - reach), reach);
+    const float shift = std::clamp(inside - target, -half, half);
+    text.SetAnchoredPosition({shift / Canvas::PixelsPerUnit(), text.GetPlacement().position.y});
+    return Rect::At({target + shift - half, now.min.y}, now.Size());
+}
+
 void LabelCrowd::OnLateFrame() {
     const Rect screen{{}, Screen().Size()};
     std::vector<Rect> taken = ObstacleRects();
+    const float side = Screen().ShorterSide();
+    const auto isFree = [&](const Rect& rect) {
+        return screen.Contains(rect) &&
+               std::ranges::none_of(taken, [&](const Rect& other) { return rect.Overlaps(other); });
+    };
     for (PinText* label : PlacedLabels()) {
         if (label->importance < leastImportance) {
             label->crowdedOut_ = true;
             continue;
         }
-        const Rect rect = RectOf(*label->title).ScreenRect();
-        const float margin = label->crowdedOut_ ? ReturnMargin * Screen().ShorterSide() : 0;
-        const auto covers = [&](const Rect& other) { return rect.Grown(margin).Overlaps(other); };
-        label->crowdedOut_ = !screen.Contains(rect.Grown(margin)) || std::any_of(taken.begin(), taken.end(), covers);
-        if (!label->crowdedOut_) taken.push_back(rect.Grown(spacing * Screen().ShorterSide()));
+        Rect rect = label->dodges ? label->SlideOnScreen() : RectOf(*label->title).ScreenRect();
+        const Vec2 target = label->rect->ScreenRect().min;
+        const Rect opposite{{rect.min.x, 2 * target.y - rect.max.y}, {rect.max.x, 2 * target.y - rect.min.y}};
+        label->crowdedOut_ = !isFree(rect.Grown(label->crowdedOut_ ? ReturnMargin * side : 0));
+        if (label->crowdedOut_ && label->dodges && isFree(opposite.Grown(ReturnMargin * side))) {
+            label->ChangeSides();
+            label->crowdedOut_ = false;
+            rect = opposite;
+        }
+        if (label->crowdedOut_) continue;
+        taken.push_back(rect.Grown(spacing * side));
+        if (targetRadius > 0) taken.push_back(Rect{target, target}.Grown(targetRadius * side));
     }
 }
 

@@ -11,6 +11,8 @@ class PinText : public TargetLabel {
 public:
     // Where labels would cover each other, the one of greater importance stays, or else the one that was made first.
     float importance = 0;
+    // It slides in from the screen's edge, and moves to the other side of its target when only that has room.
+    bool dodges = false;
 
     // A label from the template, named `name`, under `pinHolder`, that follows `target` as the main camera sees it.
     static PinText& Create(const Template& recipe, const std::string& name, Object& pinHolder, FloatingTarget& target);
@@ -22,6 +24,11 @@ protected:
 
 private:
     friend class LabelCrowd;
+
+    void ChangeSides();
+    // Gives where the text will be, in pixels.
+    Rect SlideOnScreen();
+
     bool crowdedOut_ = false;
 };
 
@@ -34,6 +41,8 @@ public:
     float spacing = 0;
     // Labels of less importance stay hidden however much room there is.
     float leastImportance = std::numeric_limits<float>::lowest();
+    // The room, in the same measure, that the target of a label on show keeps from the labels of lesser ones.
+    float targetRadius = 0;
 
 protected:
     void OnLateFrame() override;

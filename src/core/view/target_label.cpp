@@ -35,7 +35,7 @@ FloatingTarget* TargetLabel::NearestTarget(Vec2 pickScreenPoint) {
     float bestSquared = std::numeric_limits<float>::infinity();
     for (FloatingTarget* target : FloatingTarget::Instances()) {
         const auto point = ScreenPosition(*target);
-        if (!point) continue;
+        if (!point || !IsCandidate(*target)) continue;
         const Vec2 offset = Vec2(*point) - pickScreenPoint;
         if (glm::dot(offset, offset) > bestSquared) continue;
         best = target;

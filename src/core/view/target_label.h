@@ -36,9 +36,10 @@ protected:
     // front of the camera at all it also clears `currentTarget`.
     FloatingTarget* NearestTarget(Vec2 pickScreenPoint);
 
+    // Whether the pick rule looks at the target at all.
+    virtual bool IsCandidate(const FloatingTarget&) const { return true; }
     // Whether a label that could show has reason not to.
     virtual bool IsSuppressed() const { return false; }
-
 
     // The label rule: follows the target, shows its name, and fades in and out.
     void OnLateFrame() override;

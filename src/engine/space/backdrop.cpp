@@ -31,6 +31,11 @@ Vec3 Scatter(RandomSource& random) {
     return Euler(0, 0, 55) * glm::normalize(direction);
 }
 
+// The eye takes green for bright and for unearthly, so it is dimmed and drawn towards teal.
+Color AsNightSky(Color color) {
+    return {color.r * 0.58f + 0.08f, color.g * 0.36f + 0.17f, color.b * 0.66f + color.g * 0.3f + 0.2f, color.a};
+}
+
 std::vector<CloudVertex> SkyGrid() {
     std::vector<CloudVertex> grid;
     for (int row = 0; row <= Parallels; ++row) {
@@ -106,14 +111,14 @@ void BackdropStarfield::BuildClouds() {
     for (int i = 0; i < starCount; ++i) {
         const Vec3 centre = Scatter(random);
         const float spread = random.Range(0.16f, 0.34f) * UsualRadius / radius;
-        const Color color = starColors.Evaluate(random.Value());
+        const Color color = AsNightSky(starColors.Evaluate(random.Value()));
         for (CloudVertex& vertex : grid) {
             const float away = (1 - glm::dot(centre, vertex.direction)) * 2 / (spread * spread);
             if (away < 8) vertex.color += Rgb(color) * color.a * std::exp(-away);
         }
     }
     // However many clouds overlap, the sky stays dark enough for what is in front of it.
-    for (CloudVertex& vertex : grid) vertex.color *= 0.15f * brightness / (1 + 0.6f * glm::length(vertex.color));
+    for (CloudVertex& vertex : grid) vertex.color *= 0.13f * brightness / (1 + 0.85f * glm::length(vertex.color));
     mesh_.reset(new Mesh({{3}, {2}, {3}}));
     mesh_->SetVertices(grid);
     mesh_->SetIndices(SkyTriangles());

@@ -24,12 +24,13 @@ Quat FloatingOrbit::Plane() const {
 }
 
 FloatingPosition FloatingOrbit::Centre() const {
-    return parentPoint->Position() + DVec3(Plane() * offset);
+    return parentPoint->Position() + DVec3(Plane() * offset) * magnification;
 }
 
 void FloatingOrbit::Place() {
     if (!parentPoint) return;
-    Owner().Get<FloatingPoint>().SetPosition(Centre() + OnEllipse(Plane(), radius.InMetres(), oblateness, angle));
+    Owner().Get<FloatingPoint>().SetPosition(Centre() +
+                                             OnEllipse(Plane(), radius.InMetres() * magnification, oblateness, angle));
 }
 
 void FloatingOrbit::OnFrame() {

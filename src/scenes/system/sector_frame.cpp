@@ -1,3 +1,4 @@
+#include "core/view/pin_text.h"
 #include "scenes/system/system_parts.h"
 
 namespace Zentara::SectorScene::S3 {
@@ -6,10 +7,11 @@ namespace {
 constexpr float HalfSide = SectorParsecs / 2;
 constexpr int GridCells = 5;
 
-// The sector's cube, a grid on its mid-plane and a stalk from each star to that plane: they tell near from far.
+// The sector's cube, a grid on its mid-plane and a stalk from each named star to that plane: they tell near from far.
 class SectorFrame : public Graphic {
 public:
     Ref<FloatingSpawnerSector> sector;
+    Ref<TargetLabel> pin;
 
     void Draw(Painter& painter) override {
         if (!sector->IsActive()) return;
@@ -19,15 +21,24 @@ public:
             Line(painter, {at, 0, -HalfSide}, {at, 0, HalfSide}, 0.17f);
             Line(painter, {-HalfSide, 0, at}, {HalfSide, 0, at}, 0.17f);
         }
-        for (const Ref<FloatingObject>& star : sector->Spawned()) {
-            const Vec3 at = Vec3(star->Position() - Centre()) / MetresPerParsec;
-            Line(painter, at, {at.x, 0, at.z}, 0.14f);
-        }
+        for (const Ref<Object>& name : Scene3Globals::PinTexts) DrawStalk(painter, name->Get<PinText>(), 0.2f);
+        DrawStalk(painter, *pin, 0.7f);
     }
 
 private:
     FloatingPosition Centre() const {
         return Scene3Globals::Instance().Scene2Parent->Position() + DVec3(-sector->displacement);
+    }
+
+    // It fades with the label, and has a foot where it meets the plane.
+    void DrawStalk(Painter& painter, const TargetLabel& label, float alpha) const {
+        constexpr float Foot = 0.07f;
+        if (!label.currentTarget || label.alpha < 0.05f) return;
+        const Vec3 at = Vec3(label.currentTarget->Position() - Centre()) / MetresPerParsec;
+        const Vec3 ground{at.x, 0, at.z};
+        Line(painter, at, ground, alpha * label.alpha);
+        for (const Vec3 arm : {Vec3(Foot, 0, 0), Vec3(0, 0, Foot)})
+            Line(painter, ground - arm, ground + arm, 1.4f * alpha * label.alpha);
     }
 
     void DrawCube(Painter& painter) const {
@@ -69,6 +80,7 @@ void AddSectorFrame(const SystemParts& parts) {
     auto& frame = Theme::AddArea(parts.shell.labels, "Sector frame").Add<SectorFrame>();
     frame.Owner().SetSiblingIndex(0);
     frame.sector = parts.space.sectorBuilder;
+    frame.pin = parts.pin;
     frame.color = Theme::ColorOf(Theme::Role::SkyAccent);
 }
 

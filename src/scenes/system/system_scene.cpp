@@ -7,6 +7,7 @@
 #include "scenes/shared/loading_screen.h"
 #include "scenes/system/search/search_sheet.h"
 #include "scenes/system/system_parts.h"
+#include "system/builder/framing.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
@@ -27,7 +28,9 @@ TextTable SceneStrings() {
 // Higher than usual, to clear a star's glow.
 Object& AddBodyName(Object& parent) {
     Object& label = AddNameLabel(parent);
-    RectOf(*label.Get<PinText>().title).SetAnchoredPosition({0, -13});
+    auto& name = label.Get<PinText>();
+    RectOf(*name.title).SetAnchoredPosition({0, -13});
+    name.dodges = true;
     return label;
 }
 
@@ -48,9 +51,17 @@ bool StepBack(SystemWarpPin& pin) {
     return true;
 }
 
+// The Solar System is left to open on its inner planets; any other is framed by what it holds.
 void FlyIn(DistanceKeeper& zoom) {
-    const float distance = zoom.distance;
-    zoom.distance *= ArrivalDistance;
+    const auto& shown = Scene3Globals::objInfo;
+    float distance = zoom.distance;
+    if (shown && shown->NAME != SolarSystemName && !Scene3Globals::FloatingOrbits.empty()) {
+        const FloatingPoint& centre = IsSingleStar(*shown)
+                                          ? Scene3Globals::FloatingOrbits.front()->Owner().Get<FloatingPoint>()
+                                          : *Scene3Globals::Instance().MC;
+        distance = FramingDistance(centre, distance);
+    }
+    zoom.distance = distance * ArrivalDistance;
     zoom.Settle();
     zoom.distance = distance;
 }
@@ -67,8 +78,8 @@ void BindController(const SystemParts& parts) {
 
     controller.onOpening.Connect(parts.space.sectorBuilder, &FloatingSpawnerSector::Leave);
     controller.onOpening.Connect(parts.pin, &SystemWarpPin::AwaitSystem);
-    controller.onOpened.Connect(parts.pin, &SystemWarpPin::SystemBuilt);
     controller.onOpened.Connect([&controller] { FlyIn(*controller.ZoomDistance); });
+    controller.onOpened.Connect(parts.pin, &SystemWarpPin::SystemBuilt);
     OnEvent("Trigger GetSystemInfo").Connect(controller, &Scene3::TriggerGetSystemInfo);
     OnEvent("FinishLoading").Connect(controller, &Scene3::LoadingFinished);
     OnEvent("Trigger Nomenclators").Connect([&controller] { controller.RedoNomenclators({}); });
@@ -79,6 +90,8 @@ SystemParts AddParts(Object& root) {
     auto& pin = root.AddChild("Picker").Add<SystemWarpPin>();
     pin.pickDistance = PickRadius;
     const Shell shell = AddShell(root, SceneStrings(), [&pin] { return StepBack(pin); });
+    shell.crowd.targetRadius = 0.014f;
+    pin.onStage.Connect([&crowd = shell.crowd](Stage stage) { crowd.spacing = stage == Stage::Sector ? 0.02f : 0; });
     shell.globals.TipStrings = DiscoveryTips();
     shell.globals.TextAboveTemplate = AddBodyName;
     root.Add<Languages>();

@@ -3,24 +3,45 @@
 #include "engine/device/screen.h"
 #include "engine/scene/events.h"
 #include "engine/space/billboard.h"
-#include "engine/space/floating_orbit.h"
+#include "system/builder/framing.h"
 
 namespace Zentara::SectorScene::S3 {
+namespace {
+
+// The metres that the screen's shorter side spans at the object.
+double ScreenSpanAt(const Object& object) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return 1;
+    const double distance = glm::length(PositionInSpace(object) - PositionInSpace(camera->Owner()));
+    return std::max(distance, 1.0) * Screen().ShorterSide() / camera->FocalLength();
+}
+
+}  // namespace
 
 void ShowAfterVisit::OnCreate() {
     OnEvent("Activate Light").Connect(*this, [this] { part_->SetActive(true); });
 }
 
 void FadeInGlare::OnLateFrame() {
-    // The orbit's radius on screen, as shares of its shorter side.
-    constexpr float Lost = 0.018f, Clear = 0.04f;
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
-    const double distance = glm::length(PositionInSpace(Owner()) - PositionInSpace(camera->Owner()));
     const double radius = Owner().Parent()->Get<FloatingOrbit>().radius.InMetres();
-    const double share = radius / std::max(distance, 1.0) * camera->FocalLength() / Screen().ShorterSide();
+    const auto share = static_cast<float>(radius / ScreenSpanAt(Owner()));
     // A planet that is itself the centre of the view has no orbit to be lost in.
-    Owner().Get<Billboard>().color.a = radius > 0 ? InverseLerp(Lost, Clear, static_cast<float>(share)) : 1;
+    opacity_ = Owner().Get<Billboard>().color.a = radius > 0 ? InverseLerp(LostInGlare, ClearOfGlare, share) : 1;
+}
+
+void KeepPairApart::OnFrame() {
+    const double magnification = ShownSeparation() / separation;
+    for (FloatingOrbit* member : {first.Get(), second.Get()}) {
+        // One that has been brought to the centre of the view has left the pair.
+        member->magnification = &member->parentPoint->Owner() == &Owner() ? magnification : 1;
+    }
+}
+
+double KeepPairApart::ShownSeparation() const {
+    constexpr double MostOfOuterPair = 0.4;
+    const auto* outer = Owner().Get<FloatingOrbit>().parentPoint->Owner().Find<KeepPairApart>();
+    const double room = MostOfOuterPair * (outer ? outer->ShownSeparation() : outerSeparation);
+    return std::max(separation, std::min(ScreenSpanAt(Owner()) * leastGap, room));
 }
 
 }  // namespace Zentara::SectorScene::S3

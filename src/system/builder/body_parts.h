@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/prelude.h"
-#include "engine/scene/object.h"
+#include "engine/space/floating_orbit.h"
 
 // The order of the children in the builder's templates.
 namespace Zentara::SectorScene::S3 {
@@ -41,8 +41,30 @@ private:
 
 // Fades a planet's billboard out while its whole orbit is lost in the glare of its star.
 class FadeInGlare : public Component {
+public:
+    bool IsLost() const { return opacity_ < 0.3f; }
+
 protected:
     void OnLateFrame() override;
+
+private:
+    float opacity_ = 1;
+};
+
+// On a centre of mass: draws its two members apart while they would merge into one star on screen.
+class KeepPairApart : public Component {
+public:
+    Ref<FloatingOrbit> first, second;
+    // Metres between the two, and between the two of the level above, at their true size.
+    double separation = 0, outerSeparation = 0;
+    // The separation that is wanted on screen, as a share of its shorter side.
+    double leastGap = 0;
+
+protected:
+    void OnFrame() override;
+
+private:
+    double ShownSeparation() const;
 };
 
 }  // namespace Zentara::SectorScene::S3

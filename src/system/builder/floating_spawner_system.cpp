@@ -8,15 +8,6 @@
 #include "system/scene3_globals.h"
 
 namespace Zentara::SectorScene::S3 {
-namespace {
-
-void PrepareCloseUps() {
-    for (const Ref<Object>& closeUp : Scene3Globals::Visuals) {
-        for (SpaceRenderer* renderer : closeUp->FindAll<SpaceRenderer>()) renderer->Prepare();
-    }
-}
-
-}  // namespace
 
 Gradient PlainGradient(Color color, float alpha) {
     return Scene3Globals::CreateGradient(color, color, 0, 1, alpha, alpha, 0, 1);
@@ -42,7 +33,6 @@ void FloatingSpawnerSystem::CreateSystem(const std::shared_ptr<ObjectInfo>& objI
     } else {
         CreateMultipleSystem(*objInfo);
     }
-    PrepareCloseUps();
 
     Scene3Globals& globals = Scene3Globals::Instance();
     globals.RVScriptsSpeed();

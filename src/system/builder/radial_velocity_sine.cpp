@@ -25,7 +25,9 @@ void RadialVelocitySine::OnStart() {
 }
 
 void RadialVelocitySine::OnFrame() {
-    orbit->degreesPerSecond = DegreesPerSecond(orbit->angle);
+    // A pair that is only drawn apart would otherwise whirl too fast to be read or tapped.
+    constexpr double MostSlowing = 30;
+    orbit->degreesPerSecond = DegreesPerSecond(orbit->angle) / std::min(orbit->magnification, MostSlowing);
 }
 
 void RadialVelocitySine::OnDeactivate() {

@@ -17,6 +17,11 @@ namespace {
 // A ringed planet is shrunk until its ring is no wider than this, in close-up units, and so fits an upright screen.
 constexpr float WidestRing = 1.42f;
 
+// Farther from its star than this, a belt is made of ice.
+constexpr float SnowLineAu = 5;
+// The scaler alone would leave a small planet a few pixels wide.
+constexpr float SmallBodyWidth = 1.45f;
+
 // The narrow rings of the Solar System.
 struct NarrowRing {
     std::string_view planet;
@@ -92,6 +97,7 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     line.colors = PlainGradient(OrbitColor(sc), 0.3f);
     line.thickness = Length::AU(belt ? radius / AU_TO_Meters : sc.SMAXIS_AU / 40);
     billboard.sprite = belt ? DefaultDiskSprite : BodySprite(sc.NAME);
+    if (!IsGiantPlanet(sc)) billboard.size = SmallBodyWidth;
     if (belt) {
         line.points = 20;
         CommonGlobals::ObjectTypes.emplace(sc.NAME, "Debris");
@@ -112,8 +118,7 @@ BeltLayout FloatingSpawnerSystem::CreateBelt(const SystemComponent& sc, Floating
     belt.radiusMax = layout.asteroidRadiusMax;
     Scene3Globals::BeltScripts.emplace_back(belt);
     Scene3Globals::Belts.emplace_back(belt.Owner());
-    // A belt has no close-up, but a visit looks for one of its name.
-    Scene3Globals::Visuals.emplace_back(RocketShip->AddChild(sc.NAME));
+    AddCloseUp(layout.orbitRadius < SnowLineAu * AU_TO_Meters ? RockFieldTemplate : IceFieldTemplate, sc.NAME);
     return layout;
 }
 

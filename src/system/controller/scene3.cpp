@@ -21,14 +21,6 @@ std::shared_ptr<ObjectInfo> FindNamed(const RecordList<ObjectInfo>& records, con
     return found == records.end() ? nullptr : *found;
 }
 
-// Packed records do not say where they lie. One that is not of the current sector was reached through a search.
-SectorIndex SectorOfSearchHit(const std::string& sysname) {
-    for (const auto& hit : Saves().Load("SearchResults", RecordList<SearchResults>())) {
-        if (hit->SYSTEMNAME == sysname) return {hit->SECX, hit->SECY, hit->SECZ};
-    }
-    return SectorIndex(0);
-}
-
 std::shared_ptr<ObjectInfo> StoredSystem() {
     return Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo");
 }
@@ -143,10 +135,12 @@ bool Scene3::UseLocalDatabase(const std::string& sysname) {
     if (!tree && !listed) return false;
 
     const auto system = tree ? NewRecord(*tree) : WithPlainStars(*listed);
-    const SectorIndex sector = listed ? Scene3Globals::Sector() : SectorOfSearchHit(sysname);
-    system->SECTORX = sector.x;
-    system->SECTORY = sector.y;
-    system->SECTORZ = sector.z;
+    // The records of a sector file do not say where they lie.
+    if (listed) {
+        system->SECTORX = Scene3Globals::sectorX;
+        system->SECTORY = Scene3Globals::sectorY;
+        system->SECTORZ = Scene3Globals::sectorZ;
+    }
     Saves().Save("ObjectInfo", system);
     return true;
 }

@@ -35,7 +35,7 @@ bool IsRemnant(const Object& point) {
 }  // namespace
 
 void SystemWarpPin::ResetCurrentTarget() {
-    if (stage_ != Stage::System || !currentTarget || !HasCloseUp(currentTarget->Owner().name)) return;
+    if (stage_ != Stage::System || !currentTarget) return;
     ++FirstRun;
     BG->SetActive(false);
     if (WarpToText) WarpToText->SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "engine/space/orbit_line.h"
 #include "system/builder/floating_spawner_system.h"
+#include "system/builder/framing.h"
 #include "system/pin/system_warp_pin.h"
 #include "system/scene3_globals.h"
 
@@ -23,17 +24,13 @@ float RelatedRadius(const FloatingOrbit& orbit, const std::string& centre) {
     return centre.starts_with(name) || name.starts_with(centre) ? static_cast<float>(orbit.radius.InMetres()) : 0;
 }
 
-// Metres from which the whole orbit is on screen; any nearer, the zoom could end on empty space.
-float DistanceToFit(const FloatingOrbit& orbit) {
-    return 2.2f * (static_cast<float>(orbit.radius.InMetres()) + glm::length(orbit.offset));
-}
-
 void ShowOrbitLine(const FloatingOrbit& orbit, bool shown) {
     orbit.Owner().FindInChildren<OrbitLine>()->Owner().SetActive(shown);
 }
 
 // Changes the point that the orbit circles without moving its body.
 void Reparent(FloatingOrbit& orbit, FloatingPoint& parent) {
+    orbit.magnification = 1;
     const FloatingPosition centre = orbit.Centre();
     orbit.parentPoint = parent;
     orbit.offset = Inverse(orbit.Plane()) * Vec3(centre - parent.Position());
@@ -63,13 +60,16 @@ std::vector<std::string> CheckChildren(const std::string& name, const RecordList
 
 void SystemWarpPin::CloneWarp() {
     if (stage_ != Stage::System || Scene3Globals::subSystemEntered || !currentTarget) return;
-    const auto& picked = currentTarget->Owner().Get<FloatingOrbit>();
-Object& circled = picked.parentPoint->Owner();
+    Object& circled = currentTarget->Owner().Get<FloatingOrbit>().parentPoint->Owner();
     Object& centre = circled.name == "MC" ? currentTarget->Owner() : circled;
     auto& orbit = centre.Get<FloatingOrbit>();
-    entered_ = {.orbit = orbit, .InitialParent = orbit.parentPoint, .scaler = centre.Find<FloatingScaler>(),
-                .angle = static_cast<float>(std::fmod(orbit.angle, 360)), .radius = static_cast<float>(orbit.radius.InMetres()),
-                .currentDistance = Scene3MaintainDistance->distance, .localPosition = orbit.offset};
+    entered_ = {.orbit = orbit,
+                .InitialParent = orbit.parentPoint,
+                .scaler = centre.Find<FloatingScaler>(),
+                .angle = static_cast<float>(std::fmod(orbit.angle, 360)),
+                .radius = static_cast<float>(orbit.radius.InMetres()),
+                .currentDistance = Scene3MaintainDistance->distance,
+                .localPosition = orbit.offset};
     if (entered_.scaler) entered_.currentScale = std::exchange(entered_.scaler->range, Length::AU(20));
 
     Scene3Globals::subSystemEntered = true;
@@ -79,8 +79,11 @@ Object& circled = picked.parentPoint->Owner();
     LookScript->SetCenterIt(true);
     HideOtherComponents(centre.name);
     ShowOrbitLine(orbit, false);
-    const float distance = smallestSMAxis.value_or(FloatingSpawnerSystem::WidestInnerOrbit);
-StartTask(ZoomToPosition(entered_.currentDistance, &picked == &orbit ? distance : std::max(distance, DistanceToFit(picked))));
+    // That measure counts the centre's own orbit, from where a pair would still be one speck.
+    const float distance = centre.name.ends_with(" MC")
+                               ? Scene3MaintainDistance->distanceMin
+                               : smallestSMAxis.value_or(FloatingSpawnerSystem::WidestInnerOrbit);
+    StartTask(ZoomToPosition(entered_.currentDistance, FramingDistance(centre.Get<FloatingPoint>(), distance)));
     StartTask(DelayedWarp({entered_.angle, entered_.radius, orbit.offset}, {CentredAngle, 0, Vec3(0)}));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/events.h"
 #include "engine/store/saves.h"
+#include "system/builder/body_parts.h"
 #include "system/scene3_globals.h"
 
 namespace Zentara::SectorScene::S3 {
@@ -19,17 +20,18 @@ bool CanBeCentred(const std::string& name) {
            !Contains(name, "(AB)");
 }
 
+// Its maps are then made by the time that a visit arrives.
+void PrepareCloseUp(const std::string& name) {
+    for (const Ref<Object>& visual : Scene3Globals::Visuals) {
+        if (visual->name != name) continue;
+        for (SpaceRenderer* renderer : visual->FindAll<SpaceRenderer>()) renderer->Prepare();
+    }
+}
+
 }  // namespace
 
 bool IsPickableName(std::string_view name) {
     return name != "MC" && !name.ends_with(" MC") && !Contains(name, "ctf");
-}
-
-bool HasCloseUp(const std::string& name) {
-    // A belt's is an empty object.
-    return std::ranges::any_of(Scene3Globals::Visuals, [&](const Ref<Object>& visual) {
-        return visual && visual->name == name && !visual->Components().empty();
-    });
 }
 
 void SystemWarpPin::OnFrame() {
@@ -52,8 +54,12 @@ bool SystemWarpPin::CanPick() const {
 }
 
 FloatingTarget* SystemWarpPin::Pick(Vec2 pickScreenPoint) {
-    FloatingTarget* target = CanPick() ? NearestTarget(pickScreenPoint) : nullptr;
-    return target && IsPickableName(target->Owner().name) ? target : nullptr;
+    return CanPick() ? NearestTarget(pickScreenPoint) : nullptr;
+}
+
+bool SystemWarpPin::IsCandidate(const FloatingTarget& target) const {
+    const auto* glare = target.Owner().FindInChildren<FadeInGlare>();
+    return IsPickableName(target.Owner().name) && !(glare && glare->IsLost());
 }
 
 void SystemWarpPin::Select(FloatingTarget& target) {
@@ -70,12 +76,14 @@ void SystemWarpPin::Select(FloatingTarget& target) {
 
     ObjectIcon->SetActive(!inSector);
     TopInfo->color.a = inSector ? 1 : 0;
-    VisitS3Button->SetActive(!inSector && HasCloseUp(name));
+    VisitS3Button->SetActive(!inSector);
     CenterSystem->SetActive(!inSector && CanBeCentred(name));
     CommonGlobals::DestroyObjectsInList(savedPinInfo);
     if (inSector) {
         ShowSummary(name);
         Saves().Save("SystemNameToGO", name);
+    } else {
+        PrepareCloseUp(name);
     }
     cfr->RefreshContentFitters();
 }

@@ -67,7 +67,7 @@ public:
 
     Stage CurrentStage() const { return stage_; }
     // What a tap on the target does.
-void Select(FloatingTarget& target);
+    void Select(FloatingTarget& target);
     void ResetTargetNoDelay();
     void CheckTutorialPhase();
 
@@ -92,6 +92,8 @@ void Select(FloatingTarget& target);
 protected:
     void OnFrame() override;
     bool IsSuppressed() const override { return !CanPick(); }
+    // What cannot be seen must not take a tap from the star beside it.
+    bool IsCandidate(const FloatingTarget& target) const override;
 
 private:
     // What the zoom into a sub-system has changed.
@@ -112,8 +114,8 @@ private:
     bool CanPick() const;
     void Enter(Stage stage);
     void ShowButtons();
-void HandleFingerDown(const Finger& finger);
-FloatingTarget* Pick(Vec2 pickScreenPoint);
+    void HandleFingerDown(const Finger& finger);
+    FloatingTarget* Pick(Vec2 pickScreenPoint);
     void ShowSummary(const std::string& name);
     void ResetFlight();
     void StraightenLook();
@@ -130,8 +132,8 @@ FloatingTarget* Pick(Vec2 pickScreenPoint);
 
     Stage stage_ = Stage::Loading;
     // What lay under the finger when it landed; it may have moved on by the time the finger lifts.
-Ref<FloatingTarget> touched_;
-ObjectList savedPinInfo;
+    Ref<FloatingTarget> touched_;
+    ObjectList savedPinInfo;
     Ref<FloatingTarget> SavedTarget;
     FloatingPosition InitialPosition;
     TaskHandle tip_;
@@ -142,9 +144,6 @@ ObjectList savedPinInfo;
 
 // A centre of mass or a helper point is never picked.
 bool IsPickableName(std::string_view name);
-
-// Whether a visit of that body would have anything to show.
-bool HasCloseUp(const std::string& name);
 
 // The names of the components that are neither the centre's members nor named after it.
 std::vector<std::string> CheckChildren(const std::string& name, const RecordList<SystemComponent>& components);

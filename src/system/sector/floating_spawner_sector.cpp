@@ -30,7 +30,8 @@ Sprite SpriteOf(const std::string& key) {
 
 // Luminous kinds are drawn larger, as they would look in the sky.
 float ProminenceOf(const std::string& key) {
-    static const std::map<std::string, float> sizes = {{"L/T/Y", 0.55f}, {"D", 0.6f}, {"UKN", 0.7f}, {"M", 0.8f}, {"K", 1.1f}, {"G", 1.3f}, {"F", 1.4f}};
+    static const std::map<std::string, float> sizes = {{"L/T/Y", 0.55f}, {"D", 0.6f}, {"UKN", 0.7f}, {"M", 0.8f},
+                                                       {"K", 1.1f},      {"G", 1.3f}, {"F", 1.4f}};
     const auto size = sizes.find(key);
     return size == sizes.end() ? 1.6f : size->second;
 }
@@ -45,11 +46,15 @@ bool IsCurrentObject(const Systems& system) {
     return system.NAME == CommonGlobals::Instance().InfoPanelCurrentObject->GetText();
 }
 
-// Which name stays where two would overlap: the centre's, then proper names, then those of rich systems.
+// Which name stays where two would overlap: the centre's, then by proper names, bright stars and rich systems.
 float LabelImportance(const Systems& system) {
     if (IsCurrentObject(system)) return 100;
     const bool numbered = system.NAME.find_first_of("0123456789") != std::string::npos;
-    return (numbered ? 0.0f : 10.0f) + std::min(system.SYSTEMSUMMARY.ValueOr("Star") + system.SYSTEMSUMMARY.ValueOr("Planet") * 1.0f, 9.0f);
+    float brightest = 0;
+    for (const SystemIcon& icon : IconsOf(system)) brightest = std::max(brightest, ProminenceOf(icon.key));
+    const int bodies =
+        std::min(system.SYSTEMSUMMARY.ValueOr("Star"), 3) + std::min(system.SYSTEMSUMMARY.ValueOr("Planet"), 3);
+    return (numbered ? 0.0f : 10.0f) + 20 * brightest + static_cast<float>(bodies);
 }
 
 }  // namespace
@@ -117,11 +122,11 @@ void FloatingSpawnerSector::ResetScene() {
 void FloatingSpawnerSector::CreateSector() {
     const RecordList<Systems>& systems = Scene3Globals::Systems = Saves().Load<RecordList<Systems>>("CurrentSector");
     const std::optional<DVec3> before = centre_;
-CheckDisplacement();
-ResetScene();
+    CheckDisplacement();
+    ResetScene();
     for (int i = 0; i < std::ssize(systems); ++i) CreateSystemObject(*systems[i], i);
     centre_ = DVec3(stored_->x, stored_->z, stored_->y) * double{SectorParsecs * MetresPerParsec} + DVec3(displacement);
-if (before) onMoved(Vec3(*before - *centre_));
+    if (before) onMoved(Vec3(*before - *centre_));
     ShowIndex();
     SectorLabel->SetText(fmt::format("({},{},{})", stored_->x, stored_->y, stored_->z));
     handOver_.Stop();
@@ -147,7 +152,8 @@ void FloatingSpawnerSector::CreateSystemObject(const Systems& system, int index)
     for (std::size_t i = 1; i < icons.size(); ++i) CreateExtraBillboard(instance, icons[i]);
 
     const int mode = Scene3Globals::showAllStarNames;
-    if (mode == StarNames::All || (mode == StarNames::Familiar && IsFamiliarName(system.NAME))) addStarName(system, target);
+    if (mode == StarNames::All || (mode == StarNames::Familiar && IsFamiliarName(system.NAME)))
+        addStarName(system, target);
 }
 
 void FloatingSpawnerSector::CreateExtraBillboard(Object& instance, const SystemIcon& icon) const {

@@ -7,7 +7,8 @@ namespace {
 using Scene3Test = SystemSceneTest;
 
 std::string ReplyOf(const std::string& name) {
-    return R"([{"SystemName":")" + name + R"(","SystemType":"Single Star","SECX":4,"SystemComponents":[{"Name":"Lone","Type":"Star"}]}])";
+    return R"([{"SystemName":")" + name +
+           R"(","SystemType":"Single Star","SECX":4,"SystemComponents":[{"Name":"Lone","Type":"Star"}]}])";
 }
 
 TEST_F(Scene3Test, StartsOnThePackedFilesAndForgetsTheNomenclatorVersion) {
@@ -40,7 +41,10 @@ TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) 
 
 TEST_F(Scene3Test, TheShortCutToTheSolarSystemNeedsItsRecord) {
     Start();
-    const auto asked = [&] { return std::ranges::count(server.Requests(), "/ObjectInfo2/The%20Solar%20System", &FakeServer::Received::target); };
+    const auto asked = [&] {
+        return std::ranges::count(server.Requests(), "/ObjectInfo2/The%20Solar%20System",
+                                  &FakeServer::Received::target);
+    };
     const auto before = asked();
     Open("The Solar System");
     EXPECT_EQ(asked(), before);
@@ -75,9 +79,9 @@ TEST_F(Scene3Test, APackedSystemIsGivenTheSectorThatItLiesIn) {
         ASSERT_EQ(Scene3Globals::Sector(), neighbour) << system->NAME;
     }
 
-    Saves().Save("SearchResults", RecordList<SearchResults>{NewRecord(SearchResults("b", "TRAPPIST-1", 12, 1, 2, -1, {}, {}))});
+    Scene3Globals::SetSector({5, 5, 5});
     Open("TRAPPIST-1");
-    EXPECT_EQ(Scene3Globals::Sector(), SectorIndex(1, 2, -1));
+    EXPECT_EQ(Scene3Globals::Sector(), SectorIndex(0, 1, -1));
     Open("The Solar System");
     EXPECT_EQ(Scene3Globals::Sector(), SectorIndex(0));
 }
@@ -91,7 +95,8 @@ TEST(PackedSystems, ASectorRecordGetsAStarForEachSpectralType) {
 }
 
 TEST_F(Scene3Test, TheSpeedFollowsTheSliderAndPauseStopsEverything) {
-    for (const auto& [value, speed] : {std::pair{0.0f, 0.0f}, {39.9f, 3.99f}, {40, 10}, {60, 79}, {89, 500}, {90, 90000}, {100, 1e6f}})
+    for (const auto& [value, speed] :
+         {std::pair{0.0f, 0.0f}, {39.9f, 3.99f}, {40, 10}, {60, 79}, {89, 500}, {90, 90000}, {100, 1e6f}})
         EXPECT_FLOAT_EQ(TimeSpeedFactor(value), speed) << value;
 
     Start();

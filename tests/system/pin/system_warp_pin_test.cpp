@@ -17,9 +17,8 @@ protected:
         return std::ranges::count_if(objects, [](const Ref<Object>& object) { return object->IsActiveInHierarchy(); });
     }
     static std::size_t CloseUpsOnShow() {
-        return std::ranges::count_if(Scene3Globals::Visuals, [](const Ref<Object>& visual) {
-            return visual->IsActiveSelf() && HasCloseUp(visual->name);
-        });
+        return std::ranges::count_if(Scene3Globals::Visuals,
+                                     [](const Ref<Object>& visual) { return visual->IsActiveSelf(); });
     }
     static double Distance(const FloatingPosition& a, const FloatingPosition& b) { return glm::length(a - b); }
 };
@@ -91,6 +90,22 @@ TEST_F(PinTest, TheBodyThatWasPickedStaysOnScreenInItsSubSystem) {
     Choose("Capella Aa", "Centre");
     RunFor(3.5f);
     EXPECT_TRUE(Rect::At({}, Screen().Size()).Contains(PointOf("Capella Aa")));
+    EXPECT_GT(glm::distance(PointOf("Capella Aa"), PointOf("Capella Ab")), 150);
+}
+
+TEST_F(PinTest, ASystemOpensWithItsBodiesOnScreenAndItsPairsApart) {
+    Start();
+    for (const char* system : {"TRAPPIST-1", "Fomalhaut", "Castor", "Alpha Centauri"}) {
+        Open(system);
+        for (const Ref<Object>& label : Scene3Globals::PinTexts)
+            EXPECT_TRUE(Rect::At({}, Screen().Size()).Contains(PointOf(label->name))) << label->name;
+    }
+    EXPECT_GT(glm::distance(PointOf("Rigil Kentaurus"), PointOf("Toliman")), 20);
+    // Its planets are lost in its glare, and one of them is nearer to any of these taps.
+    for (const Vec2 miss : {Vec2(5, 0), Vec2(-5, 0), Vec2(0, -5)}) {
+        Tap(PointOf("Proxima Centauri") + miss);
+        EXPECT_EQ(Title(), "Proxima Centauri");
+    }
 }
 
 TEST_F(PinTest, OpeningASystemEndsAnyFlight) {

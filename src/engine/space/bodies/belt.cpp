@@ -40,7 +40,7 @@ void Belt::Draw(const SpaceView& view) {
     const float pixels = view.focalLength / glm::length(placement.eye);
     Shader& shader = UseSpaceShader("belt.vert", "belt.frag", Blend::Over);
     shader.Set("uClip", placement.clip);
-    shader.Set("uEdges", Vec3(inner, 1, 0.035f));
+    shader.Set("uEdges", Vec3(inner, 1, halfThickness));
     shader.Set("uPixels", Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f);
     shader.Set("uLargest", 9 * view.pixelScale);
     shader.Set("uTurn", static_cast<float>(turned_));

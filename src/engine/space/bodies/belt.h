@@ -14,6 +14,8 @@ public:
 
     float innerRadius = 1;
     float outerRadius = 2;
+    // Half its height, as a share of the outer radius.
+    float halfThickness = 0.035f;
     int asteroidCount = 1000;
     float radiusMin = 0.01f;
     float radiusMax = 0.02f;

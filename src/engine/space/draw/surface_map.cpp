@@ -14,7 +14,12 @@ constexpr int Slices = 7;
 // Every map is sampled alike: a software renderer compiles a shader anew for each way of sampling.
 constexpr TextureOptions MapOptions{.wrapX = Wrap::Repeat};
 
+// More than one view needs; a painted map takes 2 MB.
+constexpr std::size_t MostKept = 9;
+
 std::deque<std::weak_ptr<SurfaceMap>> prepared;
+// The one used longest ago comes first.
+std::vector<SurfaceMap*> kept;
 
 void PaintSlice(const MapRecipe& recipe, int slice) {
     constexpr const char* Painters[] = {"map_terrain.frag", "map_terrain.frag", "map_bands.frag", "map_vapour.frag"};
@@ -31,13 +36,31 @@ void PaintSlice(const MapRecipe& recipe, int slice) {
 
 }  // namespace
 
+SurfaceMap::~SurfaceMap() {
+    std::erase(kept, this);
+}
+
+void SurfaceMap::MarkUsed() {
+    std::erase(kept, this);
+    kept.push_back(this);
+    if (kept.size() <= MostKept) return;
+    SurfaceMap& oldest = *kept.front();
+    kept.erase(kept.begin());
+    std::erase_if(prepared, [&oldest](const auto& queued) { return queued.lock().get() == &oldest; });
+    oldest.picture_ = nullptr;
+    oldest.canvas_ = nullptr;
+    oldest.paintedSlices_ = 0;
+}
+
 void SurfaceMap::Prepare() {
+    MarkUsed();
     if (picture_) return;
     std::erase_if(prepared, [this](const auto& queued) { return queued.expired() || queued.lock().get() == this; });
     prepared.push_back(weak_from_this());
 }
 
 const Texture& SurfaceMap::Picture() {
+    MarkUsed();
     while (!picture_) Advance();
     return *picture_;
 }

@@ -21,11 +21,14 @@ struct MapRecipe {
     std::array<Color, 5> palette{};
 };
 
-// A named picture for a body: longitude across, north at the top. It costs nothing until it is prepared or drawn.
+// A named picture for a body: longitude across, north at the top. It costs nothing until it is prepared or drawn,
+// and gives its pixels up again once enough other maps have been used since.
 class SurfaceMap : public std::enable_shared_from_this<SurfaceMap> {
 public:
     SurfaceMap(std::string mapName, MapRecipe recipe) : name(std::move(mapName)), recipe_(recipe) {}
     SurfaceMap(std::string mapName, std::function<Bitmap()> load) : name(std::move(mapName)), load_(std::move(load)) {}
+
+    ~SurfaceMap();
 
     const std::string name;
 
@@ -39,6 +42,7 @@ public:
 
 private:
     void Advance();
+    void MarkUsed();
 
     MapRecipe recipe_{};
     std::function<Bitmap()> load_;
