@@ -56,14 +56,16 @@ std::string NomenclatorStore::GetNomenclatorTranslation(const RecordList<GalaxyT
     });
 }
 
+Color MiddleColor(const SpectralClass& entry) {
+    if (entry.CATEGORIES.empty()) return Colors::White;
+    return Color::FromHtml("#" + entry.CATEGORIES[entry.CATEGORIES.size() / 2]->COLOR).value_or(Colors::White);
+}
+
 Color NomenclatorStore::GetColor(std::string_view base1) {
     if (spectralClasses.empty()) return Colors::Yellow;
     const auto spectralClass =
         FindEntry(spectralClasses, [&](const SpectralClass& entry) { return entry.CODE == base1; });
-    if (!spectralClass) return Colors::Green;
-    const auto& categories = spectralClass->CATEGORIES;
-    if (categories.empty()) return Colors::White;
-    return Color::FromHtml("#" + categories[categories.size() / 2]->COLOR).value_or(Colors::White);
+    return spectralClass ? MiddleColor(*spectralClass) : Colors::Green;
 }
 
 NullableString NomenclatorStore::CheckComponentType(std::string_view name) {

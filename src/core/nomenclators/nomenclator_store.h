@@ -38,6 +38,9 @@ struct NomenclatorStore {
     static void DeleteVersion();
 };
 
+// That of its middle category; white when there is none that can be read.
+Color MiddleColor(const SpectralClass& entry);
+
 // Makes a downloaded reply the stored one. One that could not be parsed later throws now, and the old one stays.
 void StoreNomenclatorReply(const std::string& body);
 

@@ -56,6 +56,11 @@ std::shared_ptr<NOM_GalaxyType> ReadGalaxyCategory(const Json& category) {
     });
 }
 
+GalaxyType ReadGalaxyType(const Json& entry) {
+    return GalaxyType(entry["CODE"].AsText(), entry["NAME"].AsText(), ReadTranslations(entry), ReadLinks(entry),
+                      ReadEach(entry["CATEGORIES"], ReadGalaxyCategory));
+}
+
 }  // namespace
 
 RecordList<DefaultInfo> ReadNomenclator(const Json& reply, std::string_view subtype) {
@@ -95,10 +100,12 @@ RecordList<SpectralClass> ReadSpectralClasses(const Json& reply) {
 }
 
 RecordList<GalaxyType> ReadGalaxyTypes(const Json& reply) {
-    return ReadEntries<GalaxyType>(reply, "GalaxyType", [](const Json& entry) {
-        return GalaxyType(entry["CODE"].AsText(), entry["NAME"].AsText(), ReadTranslations(entry), ReadLinks(entry),
-                          ReadEach(entry["CATEGORIES"], ReadGalaxyCategory));
-    });
+    return ReadEntries<GalaxyType>(reply, "GalaxyType", ReadGalaxyType);
+}
+
+RecordList<GalaxyType> ReadAllAsGalaxyTypes(const Json& reply) {
+    return ReadEach(RequireArray(reply),
+                    [](const Json& entry) { return NewRecord(ReadGalaxyType(RequireObject(entry))); });
 }
 
 }  // namespace Zentara

@@ -12,5 +12,7 @@ RecordList<Constellation> ReadConstellations(const Json& reply);
 RecordList<PlanetClass> ReadPlanetClasses(const Json& reply);
 RecordList<SpectralClass> ReadSpectralClasses(const Json& reply);
 RecordList<GalaxyType> ReadGalaxyTypes(const Json& reply);
+// Whatever their subtype, as the legacy galaxy scene stores them.
+RecordList<GalaxyType> ReadAllAsGalaxyTypes(const Json& reply);
 
 }  // namespace Zentara

@@ -2,6 +2,7 @@
 
 #include "core/globals/packed_data.h"
 #include "core/languages/languages.h"
+#include "galaxy/panel/captions.h"
 #include "galaxy/state/scene1_globals.h"
 
 namespace Zentara::GalaxyScene::S1 {
@@ -15,7 +16,8 @@ bool Describes(const InfoRef& record, const std::string& name) {
 
 // Where even the packed files lack it, a record of only its name and kind.
 InfoRef PackedRecord(const std::string& name) {
-    for (const InfoRef& record : LoadPacked<RecordList<ObjectInfo>>("Components.bytes", "SavedObjects").value_or(RecordList<ObjectInfo>())) {
+    for (const InfoRef& record :
+         LoadPacked<RecordList<ObjectInfo>>("Components.bytes", "SavedObjects").value_or(RecordList<ObjectInfo>())) {
         if (Describes(record, name)) return record;
     }
     return NewRecord(ObjectInfo{.NAME = name, .TYPE = "Star"});
@@ -26,23 +28,9 @@ StructureRef FindStructure(const std::string& name) {
     // The selection may be left from an earlier pick.
     const StructureRef& selected = Scene1GlobalsCommon::foundObj;
     if (selected && (selected->NAME == wanted || DisplayName(*selected) == wanted)) return selected;
-    if (StructureRef found = Scene1Globals::FindGalacticObjectInList(wanted, Scene1GlobalsCommon::GalacticTree)) return found;
+    if (StructureRef found = Scene1Globals::FindGalacticObjectInList(wanted, Scene1GlobalsCommon::GalacticTree))
+        return found;
     return wanted == KnownName::MilkyWay ? NewRecord(GalacticObject{.NAME = wanted}) : nullptr;
-}
-
-// Returns whether the pairs hold any of the captions.
-bool ApplyCaptions(const RecordList<ImgInfo>& pictures, const TranslationPairs& pairs) {
-    bool any = false;
-    for (const auto& picture : pictures) {
-        // What it has may be in the language that was chosen before.
-        picture->TRANSLATION = "";
-        for (const auto& pair : pairs) {
-            if (pair->ENGLISH != picture->DESC) continue;
-            picture->TRANSLATION = pair->TRANSLATION;
-            any = true;
-        }
-    }
-    return any;
 }
 
 }  // namespace
@@ -66,7 +54,9 @@ ObjectInfo ToObjectInfo(const GalacticObject& structure) {
     info.DEJ2000_m = structure.DEJ2000_m;
     info.DEJ2000_s = structure.DEJ2000_s;
     info.GALAXY_CLASS = structure.GALAXYTYPE;
-    info.GALAXY_TYPE = structure.GALAXYTYPE.empty() ? "" : CommonGlobals::GetNomenclatorTranslation(CommonGlobals::GalaxyTypes, structure.GALAXYTYPE);
+    info.GALAXY_TYPE = structure.GALAXYTYPE.empty()
+                           ? ""
+                           : CommonGlobals::GetNomenclatorTranslation(CommonGlobals::GalaxyTypes, structure.GALAXYTYPE);
     info.APPARENT_MAG = structure.APP_MAG;
     info.ABSOLUTE_MAG = structure.ABS_MAG;
     info.NOSTARS_BIL = structure.NO_STARS_BIL;
@@ -125,15 +115,14 @@ void NewInfoPanelS1::RefreshImages() {
 void NewInfoPanelS1::getImageTranslations() {
     const RecordList<ImgInfo> pictures = shown_->IMG;
     if (ApplyCaptions(pictures, Languages::StoredPairs())) return;
-    if (!Saves().KeyExists(CommonGlobals::SavedTranslationsKey())) return Log("No image available. No translations are stored.");
+    if (!Saves().KeyExists(CommonGlobals::SavedTranslationsKey()))
+        return Log("No image available. No translations are stored.");
 
-    std::vector<std::string> captions;
-    for (const auto& picture : pictures) captions.push_back(picture->DESC);
     const auto arrived = [this, pictures](bool succeeded) {
         if (succeeded && ApplyCaptions(pictures, Languages::StoredPairs())) imageGrid->RetrieveDataAndUpdate(pictures);
     };
     request_.Stop();
-    request_ = StartTask(CommonGlobals::POSTTranslations(ServerUri(Endpoint::Translation), Languages::language, TranslationQuery(captions), shown_->NAME, arrived));
+    request_ = StartTask(RequestCaptions(*shown_, arrived));
 }
 
 }  // namespace Zentara::GalaxyScene::S1

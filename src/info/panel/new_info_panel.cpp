@@ -11,21 +11,7 @@ std::shared_ptr<ObjectInfo> StoredRecord() {
     return Saves().Load("ObjectInfo", std::shared_ptr<ObjectInfo>());
 }
 
-std::string FirstCandidate(const std::string& name) {
-    const std::size_t pipe = name.find('|');
-    return pipe == 0 ? name : name.substr(0, pipe);
-}
-
 }  // namespace
-
-std::string TidyIntroduction(const std::string& extract) {
-    std::string text;
-    for (const char c : extract) {
-        const bool dropped = c == '\n' || c == '\t' || c == '\r' || (c == ' ' && text.ends_with(' '));
-        if (!dropped) text += c;
-    }
-    return LanguageState::language == "en" ? text : ReplaceAll(text, WikiParagraphMarker, "\n\n");
-}
 
 void NewInfoPanel::OnStart() {
     QueryWikipedia(Contains(World::Get().SceneName(), "Galaxy") ? "Milky Way galaxy" : "The Solar System");
@@ -47,11 +33,9 @@ void NewInfoPanel::QueryWikipedia(const std::string& name) {
         ShowIntroduction(intro);
         // A title that has changed meanwhile names something else.
         if (title->GetText() != titleThen) return;
-        title->SetText(intro.first.empty() ? ReplaceAll(FirstCandidate(name), "_", " ") : std::string(intro.first));
+        title->SetText(IntroductionTitle(name, intro));
     };
-    const std::string& language = LanguageState::language;
-    introQuery_ = StartTask(language == "en" ? CommonGlobals::GETWikiPageIntro(name, language, true, arrived)
-                                             : CommonGlobals::GETWikiPageLanguages(name, language, arrived));
+    introQuery_ = StartTask(RequestIntroduction(name, arrived));
 }
 
 void NewInfoPanel::ShowIntroduction(const WikiIntro& intro) {
@@ -83,9 +67,11 @@ void NewInfoPanel::CreateInfoPanelSections() {
 
 void NewInfoPanel::CheckPanels() {
     const bool system = objInfo && !objInfo->SYSTEMTYPE.IsAbsent();
-    for (const Ref<Object>& section : {ComponentsSection, ComponentInfoSection, SystemInfoSection}) section->SetActive(system);
+    for (const Ref<Object>& section : {ComponentsSection, ComponentInfoSection, SystemInfoSection})
+        section->SetActive(system);
     if (!system) CompareButton->SetActive(false);
-    const bool uncounted = !objInfo || objInfo->TYPE == "Satellite Galaxy" || objInfo->TYPE == "Region" || objInfo->NAME == "Milky Way Galaxy";
+    const bool uncounted = !objInfo || objInfo->TYPE == "Satellite Galaxy" || objInfo->TYPE == "Region" ||
+                           objInfo->NAME == "Milky Way Galaxy";
     StatisticsButton->SetActive(system || !uncounted);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "info/panel/component_pictures.h"
 #include "info/panel/fact_rows.h"
+#include "info/panel/introduction.h"
 #include "info/panel/statistics_pages.h"
 
 namespace Zentara {
@@ -61,7 +62,8 @@ public:
 
     static bool CheckObjectComponents(const std::string& name, const RecordList<SystemComponent>& scList, bool found);
     // Depth first; null when there is none.
-    static std::shared_ptr<SystemComponent> GetCompare(const std::string& name, const RecordList<SystemComponent>& scList);
+    static std::shared_ptr<SystemComponent> GetCompare(const std::string& name,
+                                                       const RecordList<SystemComponent>& scList);
 
 protected:
     void OnStart() override;
@@ -94,8 +96,5 @@ private:
     Ref<Object> ChartGO;
     TaskHandle recordQuery_, introQuery_;
 };
-
-// The introduction as one tidy paragraph, behind its notice if it has one.
-std::string TidyIntroduction(const std::string& extract);
 
 }  // namespace Zentara

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/nomenclators/nomenclator_store.h"
 #include "engine/base/strings.h"
 #include "engine/ui/text.h"
 
@@ -28,14 +29,10 @@ const Family* FamilyOf(const std::string& code, ClassS classS) {
     return code.starts_with('D') ? &WhiteDwarfs : nullptr;
 }
 
-Color MiddleColor(const SpectralClass& entry) {
-    if (entry.CATEGORIES.empty()) return Colors::White;
-    return Color::FromHtml("#" + entry.CATEGORIES[entry.CATEGORIES.size() / 2]->COLOR).value_or(Colors::White);
-}
-
 }  // namespace
 
-std::vector<SpectralChip> SpectralChips(const RecordList<SpectralClass>& classes, const std::string& unknownLabel, ClassS classS) {
+std::vector<SpectralChip> SpectralChips(const RecordList<SpectralClass>& classes, const std::string& unknownLabel,
+                                        ClassS classS) {
     std::vector<SpectralChip> chips;
     for (const auto& entry : classes) {
         if (entry->CODE == "WR" || entry->CODE == "W") continue;

@@ -20,7 +20,9 @@ Task BringToTop(Ref<Object> row, Ref<ScrollView> scroll) {
     co_await NextFrame{};
     co_await NextFrame{};
     if (!row) co_return;
-    scroll->GlideTo((RectOf(*row).ScreenRect().min.y - RectOf(scroll->Content()).ScreenRect().min.y) / Canvas::PixelsPerUnit() - Space::Small);
+    scroll->GlideTo((RectOf(*row).ScreenRect().min.y - RectOf(scroll->Content()).ScreenRect().min.y) /
+                        Canvas::PixelsPerUnit() -
+                    Space::Small);
 }
 
 void ToggleCategory(ListItem& item) {
@@ -37,7 +39,8 @@ Object& AddCategoryRow(Object& parent) {
     TextStyle style = Lines(Type::Body, 1);
     style.padding = {Space::Large, 0, TouchTarget, 0};
     SetLabel(row, Dynamic(), style);
-    RectOf(AddIcon(row, "chevron_right", Role::Accent)).Place({Anchor::Right, Anchor::Right, Anchor::Center, {-28, 0}, Vec2{IconSize}});
+    RectOf(AddIcon(row, "chevron_right", Role::Accent))
+        .Place({Anchor::Right, Anchor::Right, Anchor::Center, {-28, 0}, Vec2{IconSize}});
     auto& item = row.Add<ListItem>();
     Button& button = MakeButton(row);
     button.punchScale = false;
@@ -51,13 +54,6 @@ void PutNightBehind(Image& picture) {
     SetGround(ground, Role::None, picture.box.radius).color = Night;
     ground.Get<Image>().blocksTouches = false;
     ground.SetSiblingIndex(0);
-}
-
-Object& AddStructureCell(Object& parent) {
-    const Tile tile = AddTile(parent);
-    tile.badge.Owner().name = "3DText";
-    PutNightBehind(tile.picture);
-    return tile.button.Owner();
 }
 
 Object& AddPictureCell(Object& parent) {
@@ -80,13 +76,22 @@ Object& AddLanguageCell(Object& parent) {
 
 }  // namespace
 
+Object& AddStructureCell(Object& parent) {
+    const Tile tile = AddTile(parent);
+    tile.badge.Owner().name = "3DText";
+    PutNightBehind(tile.picture);
+    return tile.button.Owner();
+}
+
 View& AddCategorySheet(const Shell& shell, Scene1Globals& globals) {
-    const Sheet sheet = AddSheet(shell.sheets, "Categories", "Explore the galaxy", {.height = 0.78f, .fitContent = false});
+    const Sheet sheet =
+        AddSheet(shell.sheets, "Categories", "Explore the galaxy", {.height = 0.78f, .fitContent = false});
     auto& list = AddColumn(sheet.body, "List", {.spacing = Space::Small}).Add<CategoryList>();
     list.ListItemTemplate = AddCategoryRow;
     OnEvent("Create CategoryList").Connect(list, &CategoryList::CreateCategoryList);
 
-    auto& grid = AddGrid<Grids::BasicGridAdapter>(AddColumn(list.Owner(), "Holder"), "Grid", TileCells, AddStructureCell);
+    auto& grid =
+        AddGrid<Grids::BasicGridAdapter>(AddColumn(list.Owner(), "Holder"), "Grid", TileCells, AddStructureCell);
     grid.illustrate = Illustration;
     globals.gridListAdapter = grid;
     return sheet.view;
@@ -95,7 +100,8 @@ View& AddCategorySheet(const Shell& shell, Scene1Globals& globals) {
 View& AddGalaxyInfoSheet(const Shell& shell, NewInfoPanelS1& panel) {
     const InfoSheet info = AddInfoSheet(shell, panel);
     constexpr GridStyle PictureCells{.cellHeight = 430 + CaptionHeight, .cellWidth = 380, .spacing = Space::Small};
-    panel.imageGrid = AddGrid<GalaxyScene::Grids::ImagesGridAdapter>(info.picturesPage, "Picture grid", PictureCells, AddPictureCell);
+    panel.imageGrid =
+        AddGrid<GalaxyScene::Grids::ImagesGridAdapter>(info.picturesPage, "Picture grid", PictureCells, AddPictureCell);
     panel.ImageButton = info.picturesTab.Owner();
     info.picturesTab.onSwitchedOn.Connect(panel, &NewInfoPanelS1::RefreshImages);
     OnEvent("GoTo InfoPanel").Connect(info.sheet.view, &View::Show);
@@ -105,7 +111,8 @@ View& AddGalaxyInfoSheet(const Shell& shell, NewInfoPanelS1& panel) {
 void AddLanguagePicker(const Shell& shell, Object& section) {
     const Sheet sheet = AddSheet(shell.sheets, "LanguageView", "Language", {.fitContent = false});
     sheet.view.raiseOnShow = true;
-    Text& notice = AddLabel(sheet.body, "Other languages need the catalogue, which cannot be reached.", Centered(Type::Body), Role::InkMuted);
+    Text& notice = AddLabel(sheet.body, "Other languages need the catalogue, which cannot be reached.",
+                            Centered(Type::Body), Role::InkMuted);
     auto& list = AddGrid<Lists::LanguagesListAdapter>(sheet.body, "Languages", ListCells, AddLanguageCell);
     list.onCellShown.Connect([](Object& cell, bool current) { cell.Find("Arrow")->SetActive(current); });
     sheet.view.onShow.Connect(list, [&list, &notice] {

@@ -6,6 +6,9 @@
 
 namespace Zentara::GalaxyScene::S1 {
 
+// The template of a structure in a grid.
+Object& AddStructureCell(Object& parent);
+
 // The category list with its grid, named "Categories".
 View& AddCategorySheet(const Scenes::Shell& shell, Scene1Globals& globals);
 

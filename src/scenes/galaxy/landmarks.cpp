@@ -127,7 +127,7 @@ Object& AddTarget(Object& parent, const std::string& name, Vec3 position) {
     return object;
 }
 
-TouchSpiralCommon& AddLandmark(Object& milkyWay, const LandmarkPlan& plan) {
+TouchSpiralCommon& AddLandmark(Object& milkyWay, const LandmarkPlan& plan, const LandmarkLabeller& label) {
     Object& part = *milkyWay.Find(plan.name);
     auto& touch = part.AddChild("Touch").Add<TouchSpiralCommon>();
     touch.spiralScript = part.Get<RandomStarfield>();
@@ -138,8 +138,8 @@ TouchSpiralCommon& AddLandmark(Object& milkyWay, const LandmarkPlan& plan) {
         return AddTarget(touch.Owner(), plan.name, Vec3(milkyWay.Matrix() * Vec4(point, 1)));
     };
     const std::vector<Vec3> course = CourseOf(plan.name);
-    add(course.at(static_cast<std::size_t>(plan.labelAlong * static_cast<float>(course.size() - 1))))
-        .Add<LandmarkLabel>(LandmarkInk, plan.importance, 0.6f);
+    label(add(course.at(static_cast<std::size_t>(plan.labelAlong * static_cast<float>(course.size() - 1)))),
+          plan.importance);
     // A stream is too faint to be what a tap on the disk behind it means.
     if (touch.spiralSecondScript) return touch;
     for (std::size_t i = 0; i < course.size(); i += TargetStep) {
@@ -174,8 +174,13 @@ Object& AddSunMarker(Object& milkyWay) {
 
 }  // namespace
 
+void AddLandmarkTargets(Object& milkyWay, Scene1GlobalsCommon& common, const LandmarkLabeller& label) {
+    for (const LandmarkPlan& plan : Landmarks) common.SelectableMW.emplace_back(AddLandmark(milkyWay, plan, label));
+}
+
 void AddLandmarks(Object& milkyWay, Scene1GlobalsCommon& common, Scene1Globals& globals) {
-    for (const LandmarkPlan& plan : Landmarks) common.SelectableMW.emplace_back(AddLandmark(milkyWay, plan));
+    AddLandmarkTargets(milkyWay, common,
+                       [](Object& target, float importance) { target.Add<LandmarkLabel>(LandmarkInk, importance, 0.6f); });
     globals.SunLocation = AddSunMarker(milkyWay);
 }
 

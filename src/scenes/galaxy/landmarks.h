@@ -4,7 +4,13 @@
 
 namespace Zentara::GalaxyScene::S1 {
 
-// Makes the parts of the Milky Way pickable along their whole length, labels them, and marks the Sun's place.
+// Puts a part's name over the one of its targets that is to bear it.
+using LandmarkLabeller = std::function<void(Object& target, float importance)>;
+
+// Makes the parts of the Milky Way pickable along their whole length, and lists their highlights in SelectableMW.
+void AddLandmarkTargets(Object& milkyWay, Scene1GlobalsCommon& common, const LandmarkLabeller& label);
+
+// The same with the current scene's labels, and the mark of the Sun's place.
 void AddLandmarks(Object& milkyWay, Scene1GlobalsCommon& common, Scene1Globals& globals);
 
 // Highlights the part of the Milky Way that `picked` belongs to, and no other; null highlights none.

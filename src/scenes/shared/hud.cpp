@@ -98,6 +98,13 @@ Hud AddHud(const Shell& shell, ToggleSettings& opener) {
     return {title, subtitle, settingsButton, AddSettingsPanel(shell, opener), dock, bar};
 }
 
+Object& AddEmptySectorNotice(Object& parent) {
+    Object& notice = AddGlassPanel(parent, "Empty sector");
+    RectOf(notice).Place(Placement::Hug(Anchor::Center)).SetHints({.maxWidth = 360});
+    AddLabel(notice, "No known star system lies in this sector.", Centered(Type::Body), Role::SkyInk);
+    return notice;
+}
+
 PinCard AddPinCard(const Shell& shell, const Hud& hud, TargetLabel& pin) {
     Object& root = AddArea(shell.labels, "Pin", Placement::At(Anchor::TopLeft, {}, {}));
     Image& ring = AddArea(root, "Ring", Placement::At(Anchor::Center, {}, Vec2{RingSize})).Add<Image>();

@@ -17,6 +17,9 @@ struct Hud {
 };
 Hud AddHud(const Shell& shell, ToggleSettings& opener);
 
+// A panel in the middle of the sky.
+Object& AddEmptySectorNotice(Object& parent);
+
 // A ring on the picked target, and a card by it that stays on screen and clear of the frame.
 struct PinCard {
     Object& root;

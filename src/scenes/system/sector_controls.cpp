@@ -76,9 +76,7 @@ void AddCaption(const SystemParts& parts) {
 }
 
 void AddEmptyNotice(const SystemParts& parts) {
-    Object& notice = AddGlassPanel(parts.shell.hud, "Empty sector");
-    RectOf(notice).Place(Placement::Hug(Anchor::Center)).SetHints({.maxWidth = 360});
-    AddLabel(notice, "No known star system lies in this sector.", Centered(Type::Body), Role::SkyInk);
+    Object& notice = AddEmptySectorNotice(parts.shell.hud);
     ShowDuring(parts.pin, notice, {});
     parts.space.sectorBuilder.onBuilt.Connect([&notice] { notice.SetActive(Scene3Globals::Systems.empty()); });
 }

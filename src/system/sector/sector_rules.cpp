@@ -9,17 +9,18 @@
 namespace Zentara::SectorScene {
 namespace {
 
-constexpr std::string_view CataloguePrefixes[] = {"2MASS", "WISE", "UGPS", "SIMP", "CFB", "UCA", "SAO", "BD ", "CD ", "LP ", "SCR",
-    "APM", "PM ", "L ", "DENIS", "LAW", "TYC", "NLTT", "UPM", "[", "Stein", "Gaia"};
+constexpr std::string_view CataloguePrefixes[] = {"2MASS", "WISE", "UGPS", "SIMP", "CFB",   "UCA", "SAO",   "BD ",
+                                                  "CD ",   "LP ",  "SCR",  "APM",  "PM ",   "L ",  "DENIS", "LAW",
+                                                  "TYC",   "NLTT", "UPM",  "[",    "Stein", "Gaia"};
 
 // From a kind of SYSTEMSUMMARY to the key of its icon, by rank.
-constexpr std::pair<const char*, const char*> Remnants[] = {{"BlackHole", "Black Hole"}, {"NeutronStar", "Pulsar"}, {"Magnetar", "Magnetar"}};
-// A count comes from outside, and must not be able to flood the view.
-constexpr int MostIconsOfAKind = 16;
+constexpr std::pair<const char*, const char*> Remnants[] = {
+    {"BlackHole", "Black Hole"}, {"NeutronStar", "Pulsar"}, {"Magnetar", "Magnetar"}};
 
 std::vector<SystemIcon> RemnantIcons(const CountMap& summary) {
     std::vector<SystemIcon> icons;
-    for (const auto& [kind, key] : Remnants) icons.insert(icons.end(), std::clamp(summary.ValueOr(kind), 0, MostIconsOfAKind), SystemIcon{key});
+    for (const auto& [kind, key] : Remnants)
+        icons.insert(icons.end(), std::clamp(summary.ValueOr(kind), 0, MostIconsOfAKind), SystemIcon{key});
     return icons;
 }
 
@@ -30,7 +31,8 @@ void AddStarIcons(const CountMap& types, std::vector<SystemIcon>& icons) {
             const std::string& key = entry.first;
             if (std::ranges::count(icons, key, &SystemIcon::key) > 0) continue;
             if (spectralClass->CODE == ClassCodeOf(key) || spectralClass->CODE == key) {
-                icons.push_back({key, key == "L/T/Y" ? Colors::White : NomenclatorStore::GetColor(spectralClass->CODE)});
+                icons.push_back(
+                    {key, key == "L/T/Y" ? Colors::White : NomenclatorStore::GetColor(spectralClass->CODE)});
             } else if (icons.empty() && key == "UKN") {
                 icons.push_back({key, Colors::Green});
             }
@@ -53,11 +55,13 @@ void ShowNeighbours(const std::vector<Ref<Text>>& directions, SectorIndex sector
 }
 
 bool IsFamiliarName(std::string_view name) {
-    return std::ranges::none_of(CataloguePrefixes, [name](std::string_view prefix) { return name.starts_with(prefix); });
+    return std::ranges::none_of(CataloguePrefixes,
+                                [name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
 std::string ClassCodeOf(const std::string& key) {
-    constexpr std::pair<const char*, const char*> Groups[] = {{"L/T/Y", "L"}, {"W", "WR"}, {"MS/SC", "MS"}, {"D", "DA"}};
+    constexpr std::pair<const char*, const char*> Groups[] = {
+        {"L/T/Y", "L"}, {"W", "WR"}, {"MS/SC", "MS"}, {"D", "DA"}};
     for (const auto& [group, code] : Groups) {
         if (key == group) return code;
     }

@@ -12,6 +12,8 @@ using SectorIndex = glm::ivec3;
 
 inline constexpr float SectorParsecs = 10;
 inline constexpr float MetresPerParsec = 5e11f;
+// A count comes from outside, and must not be able to flood the view.
+inline constexpr int MostIconsOfAKind = 16;
 
 // Parsecs from the sector's origin along the scene's axes, where the catalogue's Z is up.
 Vec3 OffsetInSector(const Systems& system, SectorIndex sector);

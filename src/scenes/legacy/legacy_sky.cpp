@@ -1,0 +1,83 @@
+#include "scenes/legacy/legacy_sky.h"
+
+#include "engine/scene/clock.h"
+#include "engine/space/backdrop.h"
+#include "scenes/shared/label_templates.h"
+#include "scenes/shared/loading_screen.h"
+
+namespace Zentara::Scenes {
+namespace {
+
+constexpr float ClosestZoom = 1.2f, WidestZoom = 60, GlideDamping = 5;
+
+// Jumps with the content when that is shifted, so that nothing moves on screen, and then glides back to the origin.
+class ShiftFollower : public Component {
+public:
+    Ref<Object> content;
+
+protected:
+    void OnLateFrame() override {
+        Owner().localPosition += content->localPosition - std::exchange(seen_, content->localPosition);
+        Owner().localPosition *= 1 - DampFactor(GlideDamping, Time().unscaledDelta);
+    }
+    // Before the labels are placed.
+    int FrameOrder() const override { return -2; }
+
+private:
+    Vec3 seen_{0};
+};
+
+}  // namespace
+
+GalaxyScene::FingerSelect& AddOrbitingView(Object& root, Object& content, ResetCamera& resets, Framing framing) {
+    // The floating camera rests, so the scene's zero never moves.
+    Object& rig = root.AddChild("Camera rig");
+    auto& picker = rig.Add<GalaxyScene::FingerSelect>();
+    picker.floatingCamera = rig.Add<FloatingCamera>();
+
+    Object& pivot = rig.AddChild("Pivot");
+    pivot.Add<ShiftFollower>().content = content;
+    resets.cameraScript = pivot.Add<PitchYaw>();
+    Object& eye = pivot.AddChild("Camera");
+    resets.MainCameraRT = eye;
+    picker.worldCamera = eye.Add<Camera>();
+    picker.worldCamera->fieldOfView = 30;
+
+    auto& zoom = eye.Add<PinchZoom>();
+    zoom.zoomMin = ClosestZoom;
+    zoom.zoomMax = WidestZoom;
+    zoom.damping = 6;
+    resets.cameraZoomScript = zoom;
+    eye.Add<OrientationWatcher>(
+        [&zoom, framing](bool landscape) { zoom.widening = landscape ? framing.landscape : framing.portrait; });
+
+    // The long lens sees little of the sky, so it takes many stars to fill the view.
+    auto& backdrop = root.AddChild("Backdrop").Add<BackdropStarfield>();
+    backdrop.starCount = 24000;
+    backdrop.brightness = 0.5f;
+    return picker;
+}
+
+TextMesh& AddTextMesh(const Shell& shell, const TargetLabel& view, Object& object, const Caption& caption) {
+    auto& label = AddNameLabel(shell.pinHolder).Get<PinText>();
+    label.currentTarget = object.Find<FloatingTarget>();
+    if (!label.currentTarget) label.currentTarget = object.Add<FloatingTarget>();
+    label.parent = RectOf(shell.labels);
+    label.worldCamera = view.worldCamera;
+    label.floatingCamera = view.floatingCamera;
+    label.hideIfTooClose = false;
+    label.title->SetText(caption.text);
+    if (caption.fixed) label.title->Owner().Add<FixedText>();
+    auto& mesh = object.Add<TextMesh>();
+    mesh.label = label;
+    return mesh;
+}
+
+Text& AddLegacyLoadingScreen(Object& root, Ref<Object>& loadingParent) {
+    const LoadingScreen loading = AddLoadingScreen(root);
+    loading.bar.SetEnabled(false);
+    loadingParent = loading.panel;
+    return loading.tip;
+}
+
+}  // namespace Zentara::Scenes

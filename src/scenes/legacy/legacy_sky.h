@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/view/reset_camera.h"
+#include "legacy/view/finger_select.h"
+#include "legacy/view/text_mesh.h"
+#include "scenes/shared/shell.h"
+
+namespace Zentara::Scenes {
+
+// How many times wider than its zoom says the camera sees.
+struct Framing {
+    float portrait, landscape;
+};
+
+// A camera that circles the origin, the backdrop and the picker. It sets the fields of `resets`. When `content` is
+// shifted, the view glides after it.
+GalaxyScene::FingerSelect& AddOrbitingView(Object& root, Object& content, ResetCamera& resets, Framing framing);
+
+// Makes `object` a target with a text over it, as `view` sees it.
+TextMesh& AddTextMesh(const Shell& shell, const TargetLabel& view, Object& object, const Caption& caption);
+
+// Returns the label of the tips. Its bar is left to ShowLoadingStep.
+Text& AddLegacyLoadingScreen(Object& root, Ref<Object>& loadingParent);
+
+}  // namespace Zentara::Scenes
