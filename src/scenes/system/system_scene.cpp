@@ -8,6 +8,7 @@
 #include "scenes/system/search/search_sheet.h"
 #include "scenes/system/system_parts.h"
 #include "system/builder/framing.h"
+#include "scenes/system/tour/tour.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
@@ -116,12 +117,13 @@ void BuildSystemScene(Object& root) {
     BindController(parts);
     const SystemButtons buttons = AddSystemButtons(parts);
     const SystemInfo info = AddSystemInfo(parts, buttons);
-    AddSearch(parts, buttons, info.panel);
+    const SearchSheet search = AddSearch(parts, buttons, info.panel);
     AddTimeControl(parts);
     AddSectorControls(parts);
     AddSectorFrame(parts);
     AddOverlays(parts);
     AddStartSceneChooser(parts.hud.settings.sceneSection, parts.shell.globals);
+    AddTour({parts, buttons, info.sheet, search});
     FinishShell(parts.shell);
 }
 

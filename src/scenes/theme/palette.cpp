@@ -37,6 +37,8 @@ constexpr Swatch Swatches[] = {
     Both(Role::SkyInk, Color::Rgb(0xF1F4FA)),
     Both(Role::SkyInkMuted, Color::Rgb(0xB3BED3)),
     Both(Role::SkyAccent, Color::Rgb(0x6CC4FF)),
+    Both(Role::Guide, Color::Rgb(0xFFB84D)),
+    Both(Role::OnGuide, Color::Rgb(0x241600)),
 };
 
 bool darkScheme = true;

@@ -30,6 +30,9 @@ enum class Role {
     SkyInk,
     SkyInkMuted,
     SkyAccent,
+    // The tour's hints stand out from the sky and from sheets of either scheme.
+    Guide,
+    OnGuide,
 };
 
 Color ColorOf(Role role);

@@ -15,11 +15,6 @@ namespace {
 
 constexpr float TravelSeconds = 1.2f;
 
-bool CanBeCentred(const std::string& name) {
-    return !IsSingleStar(*Scene3Globals::objInfo) && !Scene3Globals::subSystemEntered && !Contains(name, " AB ") &&
-           !Contains(name, "(AB)");
-}
-
 // Its maps are then made by the time that a visit arrives.
 void PrepareCloseUp(const std::string& name) {
     for (const Ref<Object>& visual : Scene3Globals::Visuals) {
@@ -29,6 +24,11 @@ void PrepareCloseUp(const std::string& name) {
 }
 
 }  // namespace
+
+bool CanBeCentred(const std::string& name) {
+    return !IsSingleStar(*Scene3Globals::objInfo) && !Scene3Globals::subSystemEntered && !Contains(name, " AB ") &&
+           !Contains(name, "(AB)");
+}
 
 bool IsPickableName(std::string_view name) {
     return name != "MC" && !name.ends_with(" MC") && !Contains(name, "ctf");

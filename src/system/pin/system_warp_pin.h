@@ -145,6 +145,9 @@ private:
 // A centre of mass or a helper point is never picked.
 bool IsPickableName(std::string_view name);
 
+// Whether that body of the built system has a sub-system to zoom into.
+bool CanBeCentred(const std::string& name);
+
 // The names of the components that are neither the centre's members nor named after it.
 std::vector<std::string> CheckChildren(const std::string& name, const RecordList<SystemComponent>& components);
 

@@ -41,7 +41,7 @@ Object& AddRetry(const Sheet& sheet, List& list) {
 
 }  // namespace
 
-void AddRemnantSheet(const SystemParts& parts, const SystemButtons& buttons, View& searchView, Button& blackHoles, Button& magnetars) {
+Button& AddRemnantSheet(const SystemParts& parts, const SystemButtons& buttons, View& searchView, Button& blackHoles, Button& magnetars) {
     const Sheet sheet = AddSheet(parts.shell.sheets, "RemnantView", Dynamic(), {.fitContent = false});
     Button& back = AddIconButton(sheet.header, "Back", "arrow_back");
     back.Owner().SetSiblingIndex(0);
@@ -70,6 +70,7 @@ void AddRemnantSheet(const SystemParts& parts, const SystemButtons& buttons, Vie
     magnetars.onClick.Connect([open] { open("Magnetar"); });
     searchView.onShow.Connect(sheet.view, &View::Hide);
     parts.pin.onStage.Connect(sheet.view, &View::Hide);
+    return back;
 }
 
 }  // namespace Zentara::SectorScene::S3

@@ -190,25 +190,32 @@ SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons, Ne
     Pages& pages = AddPages(sheet, search, results);
     const FilterPage starPage = AddStarPage(sheet.body, search);
 
+    Button& stars = AddKind(search, "Stars", "Billboard4", Color::Rgb(0xFFDF94));
+    Button& planets = AddKind(search, "Planets", "icon_saturn");
+    Button& neutronStars = AddKind(search, "Neutron stars", "Pulsar");
+    Button& disks = AddKind(search, "Disks", "icon_debris");
+    Button& blackHoles = AddKind(search, "Black holes", "BlackHole");
+    Button& magnetars = AddKind(search, "Magnetars", "Magnetar");
+
     const SearchSheet made{
         .search = search,
         .view = sheet.view,
         .open = AddRoundButton(parts.hud.bar, "Search", "search"),
-        .stars = LeadTo(AddKind(search, "Stars", "Billboard4", Color::Rgb(0xFFDF94)), pages, "Star", starPage),
+        .stars = LeadTo(stars, pages, "Star", starPage),
         .planets =
-            LeadTo(AddKind(search, "Planets", "icon_saturn"), pages, "Planet", AddPlanetPage(sheet.body, search)),
-        .neutronStars = LeadTo(AddKind(search, "Neutron stars", "Pulsar"), pages, "NeutronStar",
+            LeadTo(planets, pages, "Planet", AddPlanetPage(sheet.body, search)),
+        .neutronStars = LeadTo(neutronStars, pages, "NeutronStar",
                                AddNeutronStarPage(sheet.body, search)),
-        .disks = LeadTo(AddKind(search, "Disks", "icon_debris"), pages, "Disk", AddDiskPage(sheet.body, search)),
-        .blackHoles = AddKind(search, "Black holes", "BlackHole"),
-        .magnetars = AddKind(search, "Magnetars", "Magnetar"),
+        .disks = LeadTo(disks, pages, "Disk", AddDiskPage(sheet.body, search)),
+        .blackHoles = blackHoles,
+        .magnetars = magnetars,
         .starPage = starPage,
         .backToKinds = *pages.backToKinds,
         .backToFilters = *pages.backToFilters,
+        .backFromList = AddRemnantSheet(parts, buttons, sheet.view, blackHoles, magnetars),
         .explore = results.explore,
     };
     pages.Show(Pages::Step::Kinds);
-    AddRemnantSheet(parts, buttons, sheet.view, made.blackHoles, made.magnetars);
     BindBackKey(sheet.view, pages);
     BindEvents(sheet.view, pages);
     BindFlights(sheet.view, parts.pin, infoPanel);

@@ -13,7 +13,7 @@ struct SearchSheet {
     Button& open;  // in the bar
     Button &stars, &planets, &neutronStars, &disks, &blackHoles, &magnetars;
     FilterPage starPage;
-    Button &backToKinds, &backToFilters, &explore;
+    Button &backToKinds, &backToFilters, &backFromList, &explore;
 };
 
 // The sheet "SearchView", its button in the bar, and the lists of black holes and magnetars.
