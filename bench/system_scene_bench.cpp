@@ -9,9 +9,11 @@
 #include "engine/base/log.h"
 #include "engine/scene/events.h"
 #include "engine/store/saves.h"
+#include "engine/ui/scroll_view.h"
 #include "scenes/system/system_scene.h"
 #include "server/local_server.h"
 #include "system/controller/scene3.h"
+#include "system/lists/stellar_object_list.h"
 #include "system/scene3_globals.h"
 
 // The whole system scene at 540 x 960, against the local server.
@@ -72,6 +74,53 @@ void FullestSector(benchmark::State& state) {
     state.counters["systems"] = static_cast<double>(Scene3Globals::Systems.size());
 }
 
+void Click(std::string_view name) {
+    Object& control = *View::Named("SearchView").Owner().Find(name);
+    control.Find<Button>() ? control.Get<Button>().Click() : control.Get<Toggle>().Click();
+}
+
+// From the top to the end of what the sheet shows, at the speed of a fling, over the Solar System.
+void ReportScrolling(benchmark::State& state, SceneApp& scene, RecyclingGrid& grid) {
+    constexpr float UnitsPerFrame = 30;
+    ScrollView& scroll = *grid.Owner().FindInParents<ScrollView>();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        for (float offset = 0; offset < scroll.MaxOffset(); offset += UnitsPerFrame) {
+            scroll.SetOffset(offset);
+            frames.push_back(scene.Frames(1).front());
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["items"] = grid.ItemCount();
+    state.counters["median_ms"] = frames.at(frames.size() / 2);
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+
+// Each figure is painted as it first comes into view.
+void ScrollConstellations(benchmark::State& state) {
+    SceneApp scene;
+    View::Named("SearchView").Show();
+    Click("Stars");
+    Click("Constellation");
+    scene.Frames(30);
+    ReportScrolling(state, scene, *View::Named("SearchView").Owner().FindInChildren<RecyclingGrid>());
+}
+
+// The catalogue has fewer black holes than a list can hold, so their rows are repeated.
+void ScrollFullList(benchmark::State& state) {
+    SceneApp scene;
+    Click("Black holes");
+    scene.Frames(30);
+    auto& list = *World::Get().FindActive<StellarObject1ImageAdapter>();
+    auto rows = list.Data.Items();
+    for (std::size_t i = 0; rows.size() < 200; ++i) rows.push_back(list.Data[static_cast<int>(i) % list.Data.Count()]);
+    list.Data.Reset(rows);
+    scene.Frames(2);
+    ReportScrolling(state, scene, list);
+}
+
+BENCHMARK(ScrollConstellations)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollFullList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReplyToFirstFrame, Sun, "The Solar System")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReplyToFirstFrame, Castor, "Castor")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullestSector)->Iterations(1)->Unit(benchmark::kMillisecond);

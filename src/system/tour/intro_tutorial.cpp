@@ -92,6 +92,7 @@ void IntroTutorial::ResetScene() {
     Saves().Save("SystemNameToGO", std::string(SolarSystemName));
     // A scene that is starting opens the Solar System by itself, once it has its nomenclators.
     if (!sceneIsUp_) return;
+    RaiseEvent("ResetToWelcome");
     // The pin answers by setting the camera, the two views and its buttons right.
     RaiseEvent("Trigger GetSystemInfo");
     RaiseEvent("Set SC3");
@@ -202,9 +203,7 @@ void IntroTutorial::RestrictSystemTypes() {
 }
 
 void IntroTutorial::AbandonSearch() {
-    if (!IsAt(Phase::Search)) return;
-    RaiseEvent("ResetToWelcome");
-    SectorPhase();
+    if (IsAt(Phase::Search)) SectorPhase();
 }
 
 void IntroTutorial::AfterExplore() {
@@ -216,6 +215,7 @@ void IntroTutorial::AfterExplore() {
 
 void IntroTutorial::SectorPhase() {
     phase_ = Phase::Sector;
+    RaiseEvent("ResetToWelcome");
     SetActive({ChooseObjectArrow, CenterSubsystem, realResultsButton}, false);
     SectorContent->SetActive(true);
     LockSearch(false);

@@ -10,7 +10,7 @@
 namespace Zentara::Scenes {
 namespace {
 
-constexpr float RingGap = 5, ArrowLength = 34, ArrowHead = 9, MostBubbleWidth = 400;
+constexpr float RingGap = 5, ArrowLength = 34, ArrowHead = 9, MostBubbleWidth = 470;
 constexpr float FadeSeconds = 0.2f, PulseSeconds = 1.4f;
 
 }  // namespace
@@ -31,9 +31,11 @@ void Hint::PointAt(const Rect& pixels) {
     bubble.RebuildLayout();
     target_ = {GetRect().ScreenToLocal(pixels.min), GetRect().ScreenToLocal(pixels.max)};
     const Vec2 size = bubble.Size();
-    const float over = target_.min.y - RingGap - ArrowLength - size.y;
+    // Names and titles stand over what they name, so the bubble goes under it where it can.
+    const float under = target_.max.y + RingGap + ArrowLength;
+    const bool fitsUnder = under + size.y <= GetRect().Size().y - Space::Medium;
     Vec2 corner = target_.Center() - size / 2.0f;
-    if (!pixels.Empty()) corner.y = over >= Space::Medium ? over : target_.max.y + RingGap + ArrowLength;
+    if (!pixels.Empty()) corner.y = fitsUnder ? under : target_.min.y - RingGap - ArrowLength - size.y;
     corner.x = std::max(Space::Medium, std::min(corner.x, GetRect().Size().x - size.x - Space::Medium));
     bubble.SetAnchoredPosition(corner);
     bubble_ = Rect::At(corner, size);
