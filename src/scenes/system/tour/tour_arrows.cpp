@@ -43,7 +43,8 @@ Locator During(const SystemWarpPin& pin, Stage stage, Locator where) {
 std::optional<Rect> RingOn(const SystemWarpPin& pin, const FloatingTarget& target) {
     const float unit = Canvas::PixelsPerUnit();
     const std::optional<Vec3> seen = pin.ScreenPosition(target);
-    if (!seen || !Rect{{}, Screen().Size()}.Grown(-SkyMargin * unit).Contains(Vec2(*seen)) || HitTest(Vec2(*seen)).rect) return std::nullopt;
+    if (!seen || !Rect{{}, Screen().Size()}.Grown(-SkyMargin * unit).Contains(Vec2(*seen)) || HitTest(Vec2(*seen)).rect)
+        return std::nullopt;
     return Rect::Around(Vec2(*seen), Vec2(BodyRingSize * unit));
 }
 
@@ -90,18 +91,21 @@ void AddVisitSteps(const Steps& steps, const TourGround& ground) {
     SystemWarpPin& pin = ground.parts.pin;
     const Cue close{"Close the panel", At(ground.info.sheet.close)};
     tour.ExitOrbitArrow = steps.Add({{"Fly back to the whole system", At(ground.buttons.exitOrbit)}});
-    tour.InfoButtonArrow = steps.Add({{"Drag to turn it. Then open its facts.", During(pin, Stage::Orbit, At(ground.buttons.info))}});
+    tour.InfoButtonArrow =
+        steps.Add({{"Drag to turn it. Then open its facts.", During(pin, Stage::Orbit, At(ground.buttons.info))}});
     tour.CompareArrow = steps.Add({close, {"See how it measures up", At(InfoTab(ground.info, "Compare"))}});
     tour.StatisticsArrow = steps.Add({close, {"See what the catalogue holds", At(InfoTab(ground.info, "Statistics"))}});
     tour.CloseArrow = steps.Add({close});
     tour.ZoomTwist = steps.Add({{"Pinch, or turn the mouse wheel, to zoom", OnTheSky(pin), "pinch"}});
     tour.WarpToText = pin.WarpToText = steps.Add({
-        {"Tap here", AtTarget(pin, Stage::System, HasCloseUp)},
+        {"Tap here", AtTarget(pin, Stage::System, [](const std::string&) { return true; })},
         {"Tap here", AtTarget(pin, Stage::System, [](const std::string& name) { return name == TourPlanet; })},
         {"Fly there", At(ground.buttons.visitBody)},
     });
     tour.threeDarrow = [&board = steps.board, &pin](Object& body) -> Object& {
-        Object& arrow = board.AddHint(body, Dynamic(), During(pin, Stage::System, [&pin, &body] { return RingOn(pin, body.Get<FloatingTarget>()); }));
+        Object& arrow = board.AddHint(body, Dynamic(), During(pin, Stage::System, [&pin, &body] {
+                                          return RingOn(pin, body.Get<FloatingTarget>());
+                                      }));
         arrow.Add<Canvas>(static_cast<int>(Layer::Hints));
         return arrow;
     };
@@ -137,7 +141,8 @@ void BindVisitSteps(const TourGround& ground, IntroTutorial& tour) {
 
 void AddTimeSteps(const Steps& steps, const SystemParts& parts) {
     IntroTutorial& tour = steps.tour;
-    tour.AUDistanceArrow = steps.Add({{"Your distance. One AU is the way from the Sun to the Earth.", At(*parts.controller.AUDistance)}});
+    tour.AUDistanceArrow =
+        steps.Add({{"Your distance. One AU is the way from the Sun to the Earth.", At(*parts.controller.AUDistance)}});
     tour.SliderArrow = steps.Add({{"Drag the slider to speed up time", At(*tour.slider)}});
     parts.space.pinch.onPinch.Connect(tour, &IntroTutorial::DuringZoomPinch);
     parts.globals.timeSlider->onReleased.Connect([&tour] { tour.setPassedTimeSlider(true); });
@@ -147,8 +152,9 @@ void AddSearchSteps(const Steps& steps, const SearchSheet& sheet) {
     IntroTutorial& tour = steps.tour;
     tour.SearchArrow = steps.Add({{"Open the search", At(sheet.open)}});
     tour.ChooseStarArrow = steps.Add({{"Look for stars", At(sheet.stars)}});
-    tour.ChooseSystemTypeArrow = steps.Add({{"Filter by the type of system", At(sheet.starPage.groups[StarGroup::SystemType].header)},
-                                            {"Choose the systems of four stars", AtQuaternaryChip(sheet.search)}});
+    tour.ChooseSystemTypeArrow =
+        steps.Add({{"Filter by the type of system", At(sheet.starPage.groups[StarGroup::SystemType].header)},
+                   {"Choose the systems of four stars", AtQuaternaryChip(sheet.search)}});
     tour.SecondSearchArrow = steps.Add({{"Start the search", At(*sheet.search.SearchButton)}});
     tour.ExploreArrow = steps.Add({{"Mark a system and explore it", At(sheet.explore)}});
 }
@@ -158,11 +164,15 @@ void AddSectorSteps(const Steps& steps, const TourGround& ground) {
     SystemWarpPin& pin = ground.parts.pin;
     tour.ChooseObjectArrow = steps.Add({{"Zoom out until you see its stars", OnTheSky(pin), "pinch"},
                                         {"Tap one of its stars", AtTarget(pin, Stage::System, CanBeCentred)}});
-    pin.SelectPairArrow = steps.Add({{"Such stars circle each other in pairs. Tap one.", AtTarget(pin, Stage::System, CanBeCentred)}});
-    pin.onStage.Connect([&pin, &tour](Stage) { pin.SelectPairArrow->SetActive(tour.ChooseObjectArrow->IsActiveSelf()); });
+    pin.SelectPairArrow =
+        steps.Add({{"Such stars circle each other in pairs. Tap one.", AtTarget(pin, Stage::System, CanBeCentred)}});
+    pin.onStage.Connect(
+        [&pin, &tour](Stage) { pin.SelectPairArrow->SetActive(tour.ChooseObjectArrow->IsActiveSelf()); });
     tour.CenterSubsystem = steps.Add({{"Bring this part of the system to the centre", At(ground.buttons.centreBody)}});
 
-    const auto isNeighbour = [](const std::string& name) { return !Scene3Globals::objInfo || name != Scene3Globals::objInfo->NAME; };
+    const auto isNeighbour = [](const std::string& name) {
+        return !Scene3Globals::objInfo || name != Scene3Globals::objInfo->NAME;
+    };
     tour.SectorContent = steps.Add({
         {"Return to all of its stars", At(ground.buttons.exitSubSystem)},
         {"Open the map of this sector", At(ground.buttons.exitSystem)},
@@ -176,7 +186,9 @@ void AddSectorSteps(const Steps& steps, const TourGround& ground) {
     RectOf(finish).SetHints({.minHeight = TouchTarget, .align = Align::Center});
     finish.Owner().SetActive(false);
     tour.ArrowList.emplace_back(finish.Owner());
-    pin.onStage.Connect([&finish, &tour](Stage stage) { finish.Owner().SetActive(stage == Stage::Sector && tour.SectorContent->IsActiveSelf()); });
+    pin.onStage.Connect([&finish, &tour](Stage stage) {
+        finish.Owner().SetActive(stage == Stage::Sector && tour.SectorContent->IsActiveSelf());
+    });
     finish.onClick.Connect([&finish] { finish.Owner().SetActive(false); });
     finish.onClick.Connect(tour, &IntroTutorial::AfterSectorExploreOrClosePhase);
 }
