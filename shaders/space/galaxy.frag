@@ -7,12 +7,12 @@ uniform vec3 uEye;
 uniform float uRadius;
 uniform vec3 uBar;  // Direction and half length.
 uniform float uBrightness;
+uniform int uSteps;
 uniform float uTexelsPerPixel;  // At a distance of 1.
 
 in vec3 vRay;
 out vec4 fragColor;
 
-const int Steps = 6;
 const float Slab = 0.085;
 const vec3 Heights = vec3(0.015, 0.044, 0.0125);  // Of the young stars, the old stars and the dust.
 const vec3 YoungLight = vec3(0.42, 0.66, 1.25) * 2.5;
@@ -67,7 +67,7 @@ void main() {
     float near = max(max(middle - halfChord, plane - halfSlab), 0.0);
     float far = max(min(middle + halfChord, plane + halfSlab), near);
 
-    float stride = (far - near) / float(Steps), slant = 1.0 / abs(ray.y);
+    float stride = (far - near) / float(uSteps), slant = 1.0 / abs(ray.y);
     float sharp = log2(max(plane, 0.0) * uTexelsPerPixel * sqrt(slant) + 1e-3) - 0.4;
     // A grazing ray blurs what it crosses; steeper ones keep the plane sharp.
     float grazing = smoothstep(0.22, 0.03, abs(ray.y));
@@ -77,7 +77,7 @@ void main() {
     centre.rgb *= 1.0 + 1.6 * grazing;
     vec3 light = vec3(0.0), through = vec3(1.0), below = Below(eye.y + ray.y * near);
     float bulgePassed = 0.0;
-    for (int i = 0; i < Steps; ++i) {
+    for (int i = 0; i < uSteps; ++i) {
         float from = near + stride * float(i), to = from + stride;
         float at = mix(mix(plane, from + 0.5 * stride, 0.12), from + 0.5 * stride, grazing);
         vec4 map = textureLod(uMap, (eye.xz + ray.xz * at) * 0.5 + 0.5, level);

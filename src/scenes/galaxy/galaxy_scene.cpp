@@ -99,7 +99,10 @@ void AddPin(const Shell& shell, const Hud& hud, GalaxyWarpPin& pin, Navigator& n
     pin.TargetIcon = IconOf(*pin.Visit);
     pin.CenterObject = AddPinAction(card, "Centre", "center_focus_strong");
     pin.CenterObject->onClick.Connect(GalaxyWarpPin::RedrawMap);
-    AddPinAction(card, "Info", "info_outline").onClick.Connect(OpenInfoPanel);
+    AddPinAction(card, "Info", "info_outline").onClick.Connect([&pin] {
+        auto* structure = pin.currentTarget ? pin.currentTarget->Owner().FindInParents<TouchObjectCommon>() : nullptr;
+        structure ? structure->SendGM() : OpenInfoPanel();
+    });
     card.close.onClick.Connect(navigator, &Navigator::Deselect);
 
     TextStyle style = Lines(Type::Detail, 1);
@@ -136,6 +139,16 @@ void BindViews(const Shell& shell, const GalaxyCast& cast, const GalaxySpace& sp
     grid.onChosen.Connect(navigator, &Navigator::GlideHome);
 }
 
+// In landscape the bar and the pin stay within reach beside a sheet.
+void KeepOneSheetOpen(const Shell& shell, const std::vector<View*>& openedFromBar, GalaxyWarpPin& pin) {
+    for (View* sheet : shell.sheets.FindAll<View>()) {
+        pin.onWarp.Connect(*sheet, &View::Hide);
+        for (View* opened : openedFromBar) {
+            if (opened != sheet) opened->onShow.Connect(*sheet, &View::Hide);
+        }
+    }
+}
+
 void BindStartUp(Object& root, Scene1& controller, LanguagesS1& languages) {
     const LoadingScreen loading = AddLoadingScreen(root);
     controller.slider = loading.bar;
@@ -168,8 +181,13 @@ void BuildGalaxyScene(Object& root) {
     cast.pin.infoPanel = panel;
     View& info = AddGalaxyInfoSheet(shell, panel);
     View& categories = AddCategorySheet(shell, cast.globals);
-    for (View* sheet : {&info, &categories, &hud.settings.sheet.view}) cast.pin.onWarp.Connect(*sheet, &View::Hide);
+    
+    // Beside an open panel the sky can still be tapped.
+    cast.pin.onPicked.Connect(panel, [&panel, &info] {
+        if (info.IsShown()) panel.ShowInfo();
+    });
     AddGalaxySettings(shell, hud.settings.sceneSection);
+    KeepOneSheetOpen(shell, {&info, &categories}, cast.pin);
     AddHints(hud, navigator);
     AddBar(hud, cast, navigator, categories);
     AddMemberSlider(hud, space.cluster);

@@ -45,6 +45,8 @@ Object& AddCategoryRow(Object& parent) {
     Button& button = MakeButton(row);
     button.punchScale = false;
     button.onClick.Connect(item, [&item] { ToggleCategory(item); });
+    // A row that is being replaced lives until the end of the frame.
+    OnEvent("Create CategoryList").Connect(item, &ListItem::RemoveAllListeners);
     return row;
 }
 
@@ -99,9 +101,13 @@ View& AddCategorySheet(const Shell& shell, Scene1Globals& globals) {
 
 View& AddGalaxyInfoSheet(const Shell& shell, NewInfoPanelS1& panel) {
     const InfoSheet info = AddInfoSheet(shell, panel);
-    constexpr GridStyle PictureCells{.cellHeight = 430 + CaptionHeight, .cellWidth = 380, .spacing = Space::Small};
-    panel.imageGrid =
-        AddGrid<GalaxyScene::Grids::ImagesGridAdapter>(info.picturesPage, "Picture grid", PictureCells, AddPictureCell);
+    constexpr GridStyle PictureCells{.cellWidth = 380, .spacing = Space::Small};
+    panel.imageGrid = AddGrid<GalaxyScene::Grids::ImagesGridAdapter>(info.picturesPage, "Picture grid", PictureCells, AddPictureCell);
+    // A picture's credit must be in view with it.
+    info.picturesPage.Add<OrientationWatcher>([&grid = *panel.imageGrid](bool landscape) {
+        grid.style.cellHeight = (landscape ? 300 : 430) + CaptionHeight;
+        grid.SetItemCount(grid.ItemCount());
+    });
     panel.ImageButton = info.picturesTab.Owner();
     info.picturesTab.onSwitchedOn.Connect(panel, &NewInfoPanelS1::RefreshImages);
     OnEvent("GoTo InfoPanel").Connect(info.sheet.view, &View::Show);

@@ -22,9 +22,9 @@ struct LandmarkPlan {
 
 constexpr LandmarkPlan Landmarks[] = {
     {"Galactic Center", 0, 8},
-    {"Perseus Arm", 0.47f, 7},
+    {"Perseus Arm", 0.39f, 7},
     {"Scutum-Centaurus Arm", 0.36f, 7},
-    {"Carina-Sagittarius Arm", 0.68f, 6},
+    {"Carina-Sagittarius Arm", 0.62f, 6},
     {"Outer Arm", 0.3f, 6},
     {"Orion Arm", 0.98f, 6},
     {"Norma Arm", 0.3f, 5},

@@ -12,6 +12,11 @@ constexpr int MapSide = 1024;
 // Of the radius: the height of the box that holds the bulge's glow.
 constexpr float BoxHeight = 0.24f;
 
+// The steps are most of the cost, and a view that falls steeply on the plane looks the same with few.
+int StepsFor(float steepness) {
+    return steepness > 0.5f ? 2 : steepness > 0.22f ? 4 : 6;
+}
+
 }  // namespace
 
 // Its direction in the plane, and its half length as a share of the radius.
@@ -47,6 +52,7 @@ void GalaxyDisk::Draw(const SpaceView& view) {
     shader.Set("uRadius", radius);
     shader.Set("uBar", Bar());
     shader.Set("uBrightness", brightness);
+    shader.Set("uSteps", StepsFor(std::abs((Inverse(Owner().Rotation()) * view.rotation * Vec3(0, 0, 1)).y)));
     shader.Set("uTexelsPerPixel", MapSide / (2 * view.focalLength));
     DrawVolume(shader, view, Owner(), radius * Vec3(1, BoxHeight, 1));
 }
