@@ -87,7 +87,8 @@ std::string Summary(const StructureRef& structure) {
     const std::string type = CommonGlobals::GetStringTranslation(structure->TYPE);
     const float parsecs = structure->DISTANCE_PC;
     if (parsecs <= 0) return type;
-    return parsecs < 1000 ? fmt::format("{} · {:.0f} pc", type, parsecs) : fmt::format("{} · {:.1f} kpc", type, parsecs / 1000);
+    return parsecs < 1000 ? fmt::format("{} · {:.0f} pc", type, parsecs)
+                          : fmt::format("{} · {:.1f} kpc", type, parsecs / 1000);
 }
 
 void AddPin(const Shell& shell, const Hud& hud, GalaxyWarpPin& pin, Navigator& navigator) {
@@ -133,6 +134,7 @@ void BindViews(const Shell& shell, const GalaxyCast& cast, const GalaxySpace& sp
 
     OnEvent("FlipScene").Connect(cast.controller, [&controller = cast.controller] { controller.FlipScene(false); });
     cast.controller.onLoaded.Connect(navigator, &Navigator::GlideHome);
+    shell.root.Add<OrientationWatcher>([&navigator](bool) { navigator.GlideHome(); });
     Grids::BasicGridAdapter& grid = *cast.globals.gridListAdapter;
     grid.onChoosing.Connect(cast.globals, &Scene1Globals::Exit3DView);
     grid.onChosen.Connect(navigator, &Navigator::PickCurrent);
@@ -168,7 +170,8 @@ void BuildGalaxyScene(Object& root) {
     AddEdgeShades(shell);
     // They are created in this order, and the controller needs all the others.
     auto& languages = root.Add<LanguagesS1>();
-    const GalaxyCast cast{root.Add<Scene1GlobalsCommon>(), root.Add<Scene1Globals>(), root.Add<Scene1>(), root.Add<GalaxyWarpPin>()};
+    const GalaxyCast cast{root.Add<Scene1GlobalsCommon>(), root.Add<Scene1Globals>(), root.Add<Scene1>(),
+                          root.Add<GalaxyWarpPin>()};
     SetGalacticAtlases(cast.common);
     cast.globals.defaultDwarfGalaxySprite = cast.common.defaultDwarfGalaxySprite;
     cast.globals.PinHolder = shell.pinHolder;
@@ -181,7 +184,7 @@ void BuildGalaxyScene(Object& root) {
     cast.pin.infoPanel = panel;
     View& info = AddGalaxyInfoSheet(shell, panel);
     View& categories = AddCategorySheet(shell, cast.globals);
-    
+
     // Beside an open panel the sky can still be tapped.
     cast.pin.onPicked.Connect(panel, [&panel, &info] {
         if (info.IsShown()) panel.ShowInfo();
