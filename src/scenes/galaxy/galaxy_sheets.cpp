@@ -102,7 +102,8 @@ View& AddCategorySheet(const Shell& shell, Scene1Globals& globals) {
 View& AddGalaxyInfoSheet(const Shell& shell, NewInfoPanelS1& panel) {
     const InfoSheet info = AddInfoSheet(shell, panel);
     constexpr GridStyle PictureCells{.cellWidth = 380, .spacing = Space::Small};
-    panel.imageGrid = AddGrid<GalaxyScene::Grids::ImagesGridAdapter>(info.picturesPage, "Picture grid", PictureCells, AddPictureCell);
+    panel.imageGrid =
+        AddGrid<GalaxyScene::Grids::ImagesGridAdapter>(info.picturesPage, "Picture grid", PictureCells, AddPictureCell);
     // A picture's credit must be in view with it.
     info.picturesPage.Add<OrientationWatcher>([&grid = *panel.imageGrid](bool landscape) {
         grid.style.cellHeight = (landscape ? 300 : 430) + CaptionHeight;

@@ -179,8 +179,9 @@ void AddLandmarkTargets(Object& milkyWay, Scene1GlobalsCommon& common, const Lan
 }
 
 void AddLandmarks(Object& milkyWay, Scene1GlobalsCommon& common, Scene1Globals& globals) {
-    AddLandmarkTargets(milkyWay, common,
-                       [](Object& target, float importance) { target.Add<LandmarkLabel>(LandmarkInk, importance, 0.6f); });
+    AddLandmarkTargets(milkyWay, common, [](Object& target, float importance) {
+        target.Add<LandmarkLabel>(LandmarkInk, importance, 0.6f);
+    });
     globals.SunLocation = AddSunMarker(milkyWay);
 }
 

@@ -28,7 +28,8 @@ void GalaxyDisk::PaintMap() {
     std::vector<Vec4> courses, looks;
     for (const Arm& arm : std::span(arms).first(std::min(arms.size(), MostArms))) {
         const SpiralArm& shape = arm.shape;
-        courses.emplace_back(shape.radius / radius, std::tan(Radians(shape.pitch)), Radians(shape.fromAzimuth), Radians(shape.toAzimuth));
+        courses.emplace_back(shape.radius / radius, std::tan(Radians(shape.pitch)), Radians(shape.fromAzimuth),
+                             Radians(shape.toAzimuth));
         looks.emplace_back(shape.width / radius, arm.youngStars, arm.oldStars, 0);
     }
     map_ = std::make_unique<RenderTarget>(MapSide, MapSide, TextureOptions{.mipmaps = true});
