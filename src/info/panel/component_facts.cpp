@@ -33,12 +33,13 @@ void AddAge(FactList& facts, float billionYears) {
 }
 
 void AddJupiterMass(FactList& facts, float mass) {
-    if (mass >= 1 || IsMeasuredInJupiters(mass)) return facts.Number(OS::Mass, mass, facts.Unit(OS::JupiterMasses), UnknownRatio);
+    if (mass >= 1 || IsMeasuredInJupiters(mass))
+        return facts.Number(OS::Mass, mass, facts.Unit(OS::JupiterMasses), UnknownRatio);
     facts.Add(OS::Mass, DecimalsText(mass * EarthMassesPerJupiter, 4) + facts.Unit(OS::EarthMasses));
 }
 
 void AddSize(FactList& facts, const SystemComponent& c) {
-    const float unknownSolar = c.NAME == "Sun" ? 0 : UnknownRatio;
+    const float unknownSolar = UnknownSolarRatio(c);
     facts.Number(OS::Radius, c.RADIUS_SOL, facts.Unit(OS::SolarRadii), unknownSolar);
     facts.Number(OS::Mass, c.MASS_SOL, facts.Unit(OS::SolarMasses), unknownSolar);
     AddAge(facts, c.AGE_BYR);
@@ -77,7 +78,8 @@ std::string PeculiarityList(const std::vector<std::string>& codes) {
     const std::string& language = LanguageState::language;
     for (const std::string& code : codes) {
         for (const auto& entry : Terms::spectralInfos) {
-            if (entry->CODE == code) names.push_back(language == "en" ? entry->NAME : entry->TRANSLATION.ValueOr(language, entry->NAME));
+            if (entry->CODE == code)
+                names.push_back(language == "en" ? entry->NAME : entry->TRANSLATION.ValueOr(language, entry->NAME));
         }
     }
     return Join(names, "; ");
@@ -87,7 +89,8 @@ void AddSpectrum(FactList& facts, const SystemComponent& c) {
     if (!c.BASE1.empty()) {
         facts.Header(OS::PhotometryOrSpectrum);
         const std::string spectrum = Join({c.BASE1, c.BASE1SPECMIN, c.BASE1SPECSEP, c.BASE1SPECMAX, c.BASESEP, c.BASE2,
-                                           c.BASE2SPECMIN, c.BASE2SPECSEP, c.BASE2SPECMAX}, "");
+                                           c.BASE2SPECMIN, c.BASE2SPECSEP, c.BASE2SPECMAX},
+                                          "");
         facts.Add(OS::SpectralType, c.BASE1 == "UKN" ? facts.words[OS::UnknownSpectralClass] : spectrum);
     }
     if (!c.YERKESMIN.IsAbsent()) facts.Add(OS::YerkesClass, c.YERKESMIN + c.YERKESSEP + c.YERKESMAX);

@@ -10,6 +10,11 @@ inline constexpr double EarthMassesPerJupiter = 317.8;
 std::vector<FactRow> ComponentFacts(const SystemComponent& comp, const SystemComponent* massCenter, float distancePc,
                                     const Vocabulary& words);
 
+// What the body's MASS_SOL and RADIUS_SOL hold when the catalogue gives none. The Sun's really are 1.
+inline float UnknownSolarRatio(const SystemComponent& comp) {
+    return comp.NAME == "Sun" ? 0 : UnknownRatio;
+}
+
 // The pieces that the comparison shares.
 std::string TypeName(const SystemComponent& comp, const Vocabulary& words);
 std::string PlanetTypeName(const SystemComponent& comp);

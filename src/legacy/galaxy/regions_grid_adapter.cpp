@@ -57,7 +57,7 @@ Task RegionsGridAdapter::Fetch() {
 
 void RegionsGridAdapter::UpdateCell(RegionGridItemViewsHolder& holder) {
     const RegionGridItemModel& item = Data[holder.itemIndex];
-    holder.ListText->SetText(item.ListText);
+    holder.ListText->SetText(Translated(Languages::StoredPairs(), item.ListText));
     holder.GalObj = item.GalObj;
     holder.ThreeD->Owner().SetActive(false);
     holder.ListImage->sprite = item.ListImage;

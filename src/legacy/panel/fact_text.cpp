@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/strings.h"
+#include "info/panel/component_facts.h"
 #include "info/panel/number_text.h"
 #include "legacy/legacy_strings.h"
 
@@ -98,9 +99,11 @@ std::string SystemFactText(const ObjectInfo& system, const LegacyWords& words) {
 
 std::string ComponentFactText(const SystemComponent& body, const LegacyWords& words) {
     FactText facts{words, words.at(LS::Type) + ": " + body.TYPE};
-    if (body.MASS_SOL != 0 || body.RADIUS_SOL != 0) facts.Header(LS::Physical);
-    facts.Number(LS::Mass, body.MASS_SOL, facts.Unit(LS::SolarMasses));
-    facts.Number(LS::Radius, body.RADIUS_SOL, facts.Unit(LS::SolarRadii));
+    const auto known = [&body](float ratio) { return ratio == UnknownSolarRatio(body) ? 0 : ratio; };
+    const float mass = known(body.MASS_SOL), radius = known(body.RADIUS_SOL);
+    if (mass != 0 || radius != 0) facts.Header(LS::Physical);
+    facts.Number(LS::Mass, mass, facts.Unit(LS::SolarMasses));
+    facts.Number(LS::Radius, radius, facts.Unit(LS::SolarRadii));
     facts.Astrometry(body);
     AddSpectrum(facts, body);
     AddTemperature(facts, body);

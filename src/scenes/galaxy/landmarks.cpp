@@ -48,18 +48,6 @@ float ApparentSize() {
            std::max(glm::distance(milkyWay.Position(), home), 0.1f);
 }
 
-// The disk is too bright for bare letters.
-void PutOnPill(Text& text) {
-    text.SetStyle({.size = 14, .maxLines = 1, .padding = Insets::Symmetric(8, 2)});
-    Object& label = *text.Owner().Parent();
-    Object& pill = Theme::AddRow(label, "Pill", {});
-    RectOf(pill).Place(Placement::Hug(Anchor::Bottom, {0, -14}));
-    Image& ground = pill.Add<Image>();
-    ground.color = Color::Rgb(0x060912, 0.62f);
-    ground.box.radius = FullyRound;
-    text.Owner().SetParent(pill);
-}
-
 // Keeps a name label over the target of its object for as long as that is on show.
 class LandmarkLabel : public Component {
 public:
@@ -173,6 +161,17 @@ Object& AddSunMarker(Object& milkyWay) {
 }
 
 }  // namespace
+
+void PutOnPill(Text& text) {
+    text.SetStyle({.size = 14, .maxLines = 1, .padding = Insets::Symmetric(8, 2)});
+    Object& label = *text.Owner().Parent();
+    Object& pill = Theme::AddRow(label, "Pill", {});
+    RectOf(pill).Place(Placement::Hug(Anchor::Bottom, {0, -14}));
+    Image& ground = pill.Add<Image>();
+    ground.color = Color::Rgb(0x060912, 0.62f);
+    ground.box.radius = FullyRound;
+    text.Owner().SetParent(pill);
+}
 
 void AddLandmarkTargets(Object& milkyWay, Scene1GlobalsCommon& common, const LandmarkLabeller& label) {
     for (const LandmarkPlan& plan : Landmarks) common.SelectableMW.emplace_back(AddLandmark(milkyWay, plan, label));

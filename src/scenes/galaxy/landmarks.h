@@ -4,6 +4,9 @@
 
 namespace Zentara::GalaxyScene::S1 {
 
+// Gives a name label a dark ground: the disk is too bright for bare letters.
+void PutOnPill(Text& text);
+
 // Puts a part's name over the one of its targets that is to bear it.
 using LandmarkLabeller = std::function<void(Object& target, float importance)>;
 

@@ -50,6 +50,9 @@ void AddRegions(const Shell& shell, const Hud& hud, Scene1OLD& controller) {
     auto& grid = AddGrid<S1OLD::Grids::RegionsGridAdapter>(sheet.body, "Grid", TileCells, S1::AddStructureCell);
     grid.illustrate = Illustration;
     controller.onOpened.Connect(grid, &S1OLD::Grids::RegionsGridAdapter::Reload);
+    // The cells take their translations from the names on the sky, among which this one is missing.
+    AddLabel(sheet.body, KnownName::MilkyWay).Owner().SetActive(false);
+    sheet.view.onShow.Connect(grid, &RecyclingGrid::RefillCells);
 
     auto& toggle = sheet.view.Owner().Add<ToggleGalacticRegionsOLD>();
     BindSheet(sheet.view, toggle, {"HideGalacticRegions"});
@@ -102,7 +105,8 @@ void BuildLegacyGalaxyScene(Object& root) {
     const Hud hud = AddHud(shell, root.Add<ToggleSettingsS1OLD>());
     AddLabel(hud.subtitle, "Drag to turn, pinch to zoom, tap to pick", Shadowed(Type::Detail), Role::SkyInkMuted);
     OnEvent("GoTo InfoPanel").Connect([] {
-        if (Scene1GlobalsCommon::foundObj) SetCurrentObject(DisplayName(*Scene1GlobalsCommon::foundObj));
+        if (Scene1GlobalsCommon::foundObj)
+            SetCurrentObject(Translated(Languages::StoredPairs(), DisplayName(*Scene1GlobalsCommon::foundObj)));
     });
     AddStructurePanel(shell, hud, LegacyString::GalaxyTitle);
     AddRegions(shell, hud, controller);

@@ -1,6 +1,7 @@
 #include "scenes/legacy/legacy_galaxy_space.h"
 
 #include "core/globals/packed_data.h"
+#include "engine/device/screen.h"
 #include "engine/scene/events.h"
 #include "engine/space/billboard.h"
 #include "galaxy/picking/touch_highlights.h"
@@ -18,7 +19,29 @@ using namespace GalaxyScene;
 // Where the flight to the Orion arm ends: the galaxy is turned and scaled to put the Sun there.
 constexpr Vec3 SunInScene{11, 0, -20};
 // A satellite is drawn at least this wide, in the galaxy's units.
-constexpr float LeastSatelliteRadius = 3;
+constexpr float LeastSatelliteRadius = 7;
+
+// Shows the names on the disk only while the galaxy is large enough on screen to tell its parts apart.
+class DiskNames : public Component {
+public:
+    Ref<Camera> camera;
+    std::vector<Ref<TextMesh>> names;
+
+    void Add(TextMesh& name, float importance) {
+        S1::PutOnPill(name.GetText());
+        name.label->importance = importance;
+        names.emplace_back(name);
+    }
+
+protected:
+    void OnFrame() override {
+        const bool legible = camera->FocalLength() > LeastFocalLength * Screen().ShorterSide();
+        for (const Ref<TextMesh>& name : names) name->SetEnabled(legible);
+    }
+
+private:
+    static constexpr float LeastFocalLength = 5.5f;  // shorter screen sides
+};
 
 void MakeSelectable(TouchSpiralCommon& touch) {
     touch.Owner().SetSiblingIndex(S1OLD::HighlightChild::Region);
@@ -28,24 +51,27 @@ void MakeSelectable(TouchSpiralCommon& touch) {
     selectable.onDeselect.Connect([] { S1::HighlightLandmark(nullptr); });
 }
 
-void MarkSun(const Shell& shell, const TargetLabel& view, Object& milkyWay) {
+TextMesh& MarkSun(const Shell& shell, const TargetLabel& view, Object& milkyWay) {
+    constexpr Color Gold = Color::Rgb(0xFFD24A);
     Object& sun = milkyWay.Find(KnownName::OrionArm)->Child(S1OLD::HighlightChild::Region).AddChild("Sun");
     sun.localPosition = SunInGalaxy;
-    auto& dot = sun.Add<Billboard>();
-    dot.sprite = SymbolSprite(MapSymbol::Sun);
-    dot.color = Color::Rgb(0xFFD24A);
-    dot.size = 4;
-    dot.whiteCore = 0.7f;
-    dot.queue = RenderQueue::Markers;
-    const TextMesh& name = AddTextMesh(shell, view, sun, "You are here");
-    name.GetText().color = dot.color;
-    name.label->importance = 9;
+    for (const MapSymbol symbol : {MapSymbol::Sun, MapSymbol::Ring}) {
+        auto& part = sun.Add<Billboard>();
+        part.sprite = SymbolSprite(symbol);
+        part.color = Gold;
+        part.size = 4.5f;
+        part.queue = RenderQueue::Markers;
+    }
+    TextMesh& name = AddTextMesh(shell, view, sun, "You are here");
+    name.GetText().color = Gold;
+    return name;
 }
 
 // The galaxy's last child, which leads back to it from a satellite.
 void AddWayHome(const Shell& shell, const TargetLabel& view, Object& milkyWay) {
     Object& name = milkyWay.AddChild("Name");
     const TextMesh& text = AddTextMesh(shell, view, name, KnownName::MilkyWayTitle);
+    S1::PutOnPill(text.GetText());
     text.label->importance = 10;
     text.label->Owner().SetActive(false);
     name.SetActive(false);
@@ -65,7 +91,8 @@ void AddSatelliteLook(Object& satellite, const GalacticObject& record, TouchElli
     stars.symmetry = 0.7f;
     stars.starCount = 260;
     stars.starColors = {{{0, Color::Rgb(0xFFDDB0)}, {1, Color::Rgb(0xC4DAFF)}}};
-    stars.haze = 0.35f;
+    stars.haze = 0.5f;
+    stars.brightness = 1.6f;
     touch.ellipticalScript = stars;
 
     auto& cloud = satellite.Child(1).Add<NebulaStarfield>();
@@ -87,7 +114,8 @@ void AddSatellite(const Shell& shell, const TargetLabel& view, Object& galaxyRoo
     auto& touch = satellite.Child(S1OLD::HighlightChild::Satellite).Add<TouchEllipticalCommon>();
     AddSatelliteLook(satellite, record, touch);
     const TextMesh& name = AddTextMesh(shell, view, touch.Owner(), Caption(record.NAME));
-    name.label->importance = record.IMG.empty() ? 1 : 3;
+    name.label->importance = std::min(record.DIAMETER / 2000, 4.0f);
+    S1::PutOnPill(name.GetText());
     touch.textMesh = name.GetText();
 
     auto& selectable = touch.Owner().Add<Selectable>();
@@ -95,6 +123,7 @@ void AddSatellite(const Shell& shell, const TargetLabel& view, Object& galaxyRoo
     selectable.onSelect.Connect(satellite.Add<changePOV>(), &changePOV::moveScene1);
     selectable.onSelect.Connect(touch, &TouchObjectCommon::SendGM);
     selectable.onDeselect.Connect(touch, &TouchEllipticalCommon::deselecEllipticalStructure);
+    FavourWhileSelected(name, selectable);
 }
 
 }  // namespace
@@ -106,11 +135,13 @@ void AddLegacyGalaxy(const Shell& shell, const TargetLabel& view, Object& galaxy
     Object& milkyWay = galaxyRoot.AddChild(KnownName::MilkyWay);
     AddMilkyWay(milkyWay);
     Scene1GlobalsCommon& common = Scene1GlobalsCommon::Instance();
+    auto& names = milkyWay.Add<DiskNames>();
+    names.camera = view.worldCamera;
     S1::AddLandmarkTargets(milkyWay, common, [&](Object& target, float importance) {
-        AddTextMesh(shell, view, target, target.name).label->importance = importance;
+        names.Add(AddTextMesh(shell, view, target, target.name), importance);
     });
     for (const auto& touch : common.SelectableMW) MakeSelectable(*touch);
-    MarkSun(shell, view, milkyWay);
+    names.Add(MarkSun(shell, view, milkyWay), 9);
     AddWayHome(shell, view, milkyWay);
     OnEvent("ResetCamera").Connect(milkyWay.Add<changePOV>(), &changePOV::moveScene1);
 

@@ -87,8 +87,10 @@ Object& AddFilterPage(const Sheet& sheet, Object& page, Scene2OLD& search) {
     auto& pages = page.Add<KindPages>();
     pages.controller = search;
     ToggleGroup& kinds = AddSegments(sheet.top, "Kinds");
+    // In some languages one caption is far longer than the rest.
+    kinds.Owner().Get<LayoutGroup>().EditStyle().equalWidths = false;
     for (const auto& kind : Kinds)
-        AddSegment(kinds, kind.first).onSwitchedOn.Connect([&pages, kind] { pages.Choose(kind.second); });
+        Grow(AddSegment(kinds, kind.first)).onSwitchedOn.Connect([&pages, kind] { pages.Choose(kind.second); });
     AddFilters(pages);
     // The nomenclators are not there yet when the scene is built.
     sheet.view.onShow.Connect([&pages, &search] {

@@ -53,10 +53,8 @@ Object& AddStar(const Shell& shell, const TargetLabel& view, Object& parent) {
     auto& selectable = star.AddChild("Touch").Add<Selectable>();
     selectable.onSelect.Connect(touch, &TouchStar::selectStar);
     selectable.onSelect.Connect(star.Add<changePOV>(), &changePOV::moveScene2);
-    // The selected star's name is never crowded out.
-    selectable.onSelect.Connect([label = name.label] { label->importance += 2; });
-    selectable.onDeselect.Connect([label = name.label] { label->importance -= 2; });
     selectable.onDeselect.Connect(touch, &TouchStar::deselectStar);
+    FavourWhileSelected(name, selectable);
     return star;
 }
 
@@ -72,7 +70,7 @@ Template Remnant(const char* picture) {
 void AddStarfield(const Shell& shell, const TargetLabel& view, Scene2OLD& controller) {
     Object& sector = controller.Owner();
     controller.sectorScript = sector.Add<CustomStarfield>();
-    controller.sectorScript->brightness = 1.5f;
+    controller.sectorScript->brightness = 1.9f;
     controller.StarTemplate = [shell, &view](Object& parent) -> Object& { return AddStar(shell, view, parent); };
     controller.BlackHoleTemplate = Remnant("BlackHole");
     controller.NeutronStarTemplate = Remnant("Pulsar");
@@ -80,7 +78,7 @@ void AddStarfield(const Shell& shell, const TargetLabel& view, Scene2OLD& contro
 
     auto& ring = sector.AddChild("CurrentObject").Add<SelectionRing>();
     ring.sprite = SymbolSprite(MapSymbol::Ring);
-    ring.size = 7;
+    ring.size = 8;
     shell.globals.CurrentObject = ring.Owner();
 
     auto& frame = AddArea(shell.labels, "Sector frame").Add<ScreenLine>();

@@ -73,6 +73,13 @@ TextMesh& AddTextMesh(const Shell& shell, const TargetLabel& view, Object& objec
     return mesh;
 }
 
+void FavourWhileSelected(const TextMesh& name, GalaxyScene::Selectable& selectable) {
+    constexpr float Favour = 100;
+    PinText& label = *name.label;
+    selectable.onSelect.Connect(label, [&label] { label.importance += Favour; });
+    selectable.onDeselect.Connect(label, [&label] { label.importance -= Favour; });
+}
+
 Text& AddLegacyLoadingScreen(Object& root, Ref<Object>& loadingParent) {
     const LoadingScreen loading = AddLoadingScreen(root);
     loading.bar.SetEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/view/reset_camera.h"
+#include "galaxy/picking/touch_highlights.h"
 #include "legacy/view/finger_select.h"
 #include "legacy/view/text_mesh.h"
 #include "scenes/shared/shell.h"
@@ -18,6 +19,9 @@ GalaxyScene::FingerSelect& AddOrbitingView(Object& root, Object& content, ResetC
 
 // Makes `object` a target with a text over it, as `view` sees it.
 TextMesh& AddTextMesh(const Shell& shell, const TargetLabel& view, Object& object, const Caption& caption);
+
+// No other name crowds this one out while it is selected.
+void FavourWhileSelected(const TextMesh& name, GalaxyScene::Selectable& selectable);
 
 // Returns the label of the tips. Its bar is left to ShowLoadingStep.
 Text& AddLegacyLoadingScreen(Object& root, Ref<Object>& loadingParent);

@@ -16,7 +16,7 @@ using TransitionScene::S1S2OLD::S1S2Transition;
 
 // Lengths are sectors.
 constexpr Vec3 ArmHalfSize{190, 36, 70};
-constexpr float FirstDistance = 12;
+constexpr float FirstDistance = 14;
 
 Camera& AddCamera(Object& root) {
     Object& pivot = root.AddChild("Pivot");
@@ -24,7 +24,7 @@ Camera& AddCamera(Object& root) {
     Object& eye = pivot.AddChild("Camera");
     eye.localPosition = {0, 0, -FirstDistance};
     auto& camera = eye.Add<Camera>();
-    eye.Add<OrientationWatcher>([&camera](bool landscape) { camera.fieldOfView = landscape ? 13 : 20; });
+    eye.Add<OrientationWatcher>([&camera](bool landscape) { camera.fieldOfView = landscape ? 15 : 20; });
     return camera;
 }
 
@@ -48,6 +48,9 @@ void AddSky(Object& root) {
     arm.starRadiusMin = 0.3f;
     arm.starRadiusMax = 1.1f;
     arm.starRadiusBias = 3;
+    arm.brightness = 1.4f;
+    arm.haze = 0.16f;
+    arm.hazeColor = Color::Rgb(0x6F8FFF);
     arm.starColors = {{{0, Color::Rgb(0xFFD0A0)}, {0.3f, Color::Rgb(0xDCE8FF)}, {1, Color::Rgb(0x74A5FF)}}};
 }
 
@@ -66,7 +69,10 @@ void AddControls(const Shell& shell, S1S2Transition& transition) {
     RectOf(AddLabel(shell.hud, "The way to the Sun", Shadowed(Type::Display), Role::SkyInk))
         .Place(Placement::TopEdge({24, Space::Large, 24, 0}));
     Object& footer = AddColumn(shell.hud, "Footer");
-    RectOf(footer).Place(Placement::BottomEdge(Insets::All(Space::Large))).SetHints({.maxWidth = 500});
+    Placement side = Placement::Hug(Anchor::BottomRight, Vec2(-Space::Large));
+    side.fitWidth = Fit::Anchors;
+    side.sizeDelta.x = 350;
+    PlaceByOrientation(footer, Placement::BottomEdge(Insets::All(Space::Large)), side);
     AddLabel(footer, "Tap anywhere to go on", Shadowed(Centered(Type::Detail)), Role::SkyInkMuted);
     AddProgressDots(footer, transition);
     Object& buttons =
