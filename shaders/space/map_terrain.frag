@@ -1,6 +1,8 @@
-// With COLORED the land's colours from the palette, without it its height and slopes.
+// With uColored the land's colours from the palette, without it its height and slopes.
 // uShape: frequency of the land masses, share of ridges, of craters, of cracks.
 #include "space/map.glsl"
+
+uniform bool uColored;
 
 // At most one crater to a cell. x is the height, yzw its gradient.
 vec4 Craters(vec3 p, inout float ejecta) {
@@ -48,12 +50,9 @@ void main() {
         turn = OctaveTurn * turn;
     }
 
-#ifdef COLORED
     float soil = Fbm(p * 1.4 + 31.0, 6, 0.62);
     vec3 color = Palette(0.5 + (height - 0.5) * 1.9 + soil * 0.42 + ejecta * uShape.z * 0.22);
-    fragColor = vec4(mix(color, uPalette[0].rgb, cracks * uShape.w), 1.0);
-#else
     vec3 east = normalize(vec3(-n.z, 0.0, n.x)), south = cross(n, east);
-    fragColor = vec4(height, dot(slope, east) * 0.5 + 0.5, dot(slope, south) * 0.5 + 0.5, 1.0);
-#endif
+    vec3 relief = vec3(height, dot(slope, east) * 0.5 + 0.5, dot(slope, south) * 0.5 + 0.5);
+    fragColor = vec4(uColored ? mix(color, uPalette[0].rgb, cracks * uShape.w) : relief, 1.0);
 }

@@ -39,9 +39,8 @@ Bitmap PaintNoise() {
 
 }  // namespace
 
-Shader& UseSpaceShader(const std::string& vertexFile, const std::string& fragmentFile, Blend blend,
-                       const std::string& defines) {
-    Shader& shader = Shader::Get("space/" + vertexFile, "space/" + fragmentFile, defines);
+Shader& UseSpaceShader(const std::string& vertexFile, const std::string& fragmentFile, Blend blend) {
+    Shader& shader = Shader::Get("space/" + vertexFile, "space/" + fragmentFile);
     shader.Use();
     SetBlend(blend);
     return shader;

@@ -12,8 +12,7 @@ inline Vec3 Rgb(Color color) {
 }
 
 // Puts the program of two files of shaders/space/ in use.
-Shader& UseSpaceShader(const std::string& vertexFile, const std::string& fragmentFile, Blend blend,
-                       const std::string& defines = "");
+Shader& UseSpaceShader(const std::string& vertexFile, const std::string& fragmentFile, Blend blend);
 
 // For shaders that include space/gradient.glsl.
 void SetGradient(Shader& shader, const Gradient& gradient);

@@ -28,10 +28,12 @@ std::vector<SpaceRenderer*> InDrawingOrder(const SpaceView& view) {
 }  // namespace
 
 void RendererWarmUp::Draw(const SpaceView& view) {
-    if (std::exchange(done_, true)) return;
+    if (next_ == Owner().ChildCount()) return;
+    const int child = next_++;
+    if (child < 0) return;
     SpaceView distant = view;
     distant.eye = PositionInSpace(Owner()) + DVec3(view.rotation * Vec3(0, 0, -100));
-    for (SpaceRenderer* renderer : Owner().FindAll<SpaceRenderer>()) {
+    for (SpaceRenderer* renderer : Owner().Child(child).FindAll<SpaceRenderer>()) {
         renderer->Draw(distant);
         renderer->Flush();
     }

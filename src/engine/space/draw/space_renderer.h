@@ -27,7 +27,8 @@ protected:
         : queue(renderQueue), layer(renderLayer) {}
 };
 
-// Draws its inactive children once, unseen, so that their shaders are compiled before anyone waits for them.
+// Draws its inactive children once, unseen, so that their shaders are compiled before anyone waits for them. It takes
+// one a frame, from the second frame on, so that a loading screen is up and moving meanwhile.
 class RendererWarmUp : public SpaceRenderer {
 public:
     RendererWarmUp() : SpaceRenderer(RenderQueue::WarmUp) {}
@@ -35,7 +36,7 @@ public:
     void Draw(const SpaceView& view) override;
 
 private:
-    bool done_ = false;
+    int next_ = -1;
 };
 
 // Draws every active renderer, as the main camera sees it, onto the screen.

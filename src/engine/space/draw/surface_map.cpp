@@ -23,13 +23,13 @@ std::vector<SurfaceMap*> kept;
 
 void PaintSlice(const MapRecipe& recipe, int slice) {
     constexpr const char* Painters[] = {"map_terrain.frag", "map_terrain.frag", "map_bands.frag", "map_vapour.frag"};
-    const char* defines = recipe.painter == MapRecipe::Painter::Ground ? "COLORED" : "";
-    Shader& shader = UseSpaceShader("map.vert", Painters[static_cast<int>(recipe.painter)], Blend::Opaque, defines);
+    Shader& shader = UseSpaceShader("map.vert", Painters[static_cast<int>(recipe.painter)], Blend::Opaque);
     std::array<Vec4, 5> palette;
     for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {Rgb(recipe.palette[i]), 1};
     shader.Set("uPalette", std::span<const Vec4>(palette));
     shader.Set("uSeed", RandomSource(recipe.seed).OnUnitSphere() * 60.0f);
     shader.Set("uShape", recipe.shape);
+    shader.Set("uColored", recipe.painter == MapRecipe::Painter::Ground ? 1 : 0);
     shader.Set("uRows", Vec2(slice, slice + 1) / static_cast<float>(Slices));
     DrawStrip(4);
 }
