@@ -55,7 +55,7 @@ void LabelCrowd::OnLateFrame() {
                std::ranges::none_of(taken, [&](const Rect& other) { return rect.Overlaps(other); });
     };
     for (PinText* label : PlacedLabels()) {
-        if (label->importance < leastImportance) {
+        if (label->withheld || label->importance < leastImportance) {
             label->crowdedOut_ = true;
             continue;
         }

@@ -13,6 +13,8 @@ public:
     float importance = 0;
     // It slides in from the screen's edge, and moves to the other side of its target when only that has room.
     bool dodges = false;
+    // Its target cannot be seen just now.
+    bool withheld = false;
 
     // A label from the template, named `name`, under `pinHolder`, that follows `target` as the main camera sees it.
     static PinText& Create(const Template& recipe, const std::string& name, Object& pinHolder, FloatingTarget& target);

@@ -27,6 +27,7 @@ void FadeInGlare::OnLateFrame() {
     const auto share = static_cast<float>(radius / ScreenSpanAt(Owner()));
     // A planet that is itself the centre of the view has no orbit to be lost in.
     opacity_ = Owner().Get<Billboard>().color.a = radius > 0 ? InverseLerp(LostInGlare, ClearOfGlare, share) : 1;
+    if (label) label->withheld = IsLost();
 }
 
 void KeepPairApart::OnFrame() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/prelude.h"
+#include "core/view/pin_text.h"
 #include "engine/space/floating_orbit.h"
 
 // The order of the children in the builder's templates.
@@ -39,9 +39,11 @@ private:
     Ref<Object> part_;
 };
 
-// Fades a planet's billboard out while its whole orbit is lost in the glare of its star.
+// Fades a planet's billboard and name out while its whole orbit is lost in the glare of its star.
 class FadeInGlare : public Component {
 public:
+    Ref<PinText> label;
+
     bool IsLost() const { return opacity_ < 0.3f; }
 
 protected:

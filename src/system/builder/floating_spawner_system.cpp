@@ -1,7 +1,6 @@
 #include "system/builder/floating_spawner_system.h"
 
 #include "core/shell/content_fitter_refresh.h"
-#include "core/view/pin_text.h"
 #include "engine/scene/events.h"
 #include "engine/space/zoom_controls.h"
 #include "engine/store/saves.h"
@@ -120,11 +119,12 @@ Object& FloatingSpawnerSystem::AddCloseUp(const Template& recipe, const std::str
     return closeUp;
 }
 
-void FloatingSpawnerSystem::AddLabel(Object& point, float importance) const {
+PinText& FloatingSpawnerSystem::AddLabel(Object& point, float importance) const {
     PinText& label = PinText::Create(TextAboveTemplate, point.name, *Scene3Globals::Instance().PinHolder,
                                      point.Get<FloatingTarget>());
     label.importance = importance;
     Scene3Globals::PinTexts.emplace_back(label.Owner());
+    return label;
 }
 
 }  // namespace Zentara::SectorScene::S3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/view/pin_text.h"
 #include "engine/render/sprite.h"
 #include "engine/space/draw/surface_map.h"
 #include "engine/space/floating_spawner.h"
@@ -72,7 +73,7 @@ private:
                                     Vec3 tilt);
     // Hidden, and listed among the visuals.
     Object& AddCloseUp(const Template& recipe, const std::string& name) const;
-    void AddLabel(Object& point, float importance) const;
+    PinText& AddLabel(Object& point, float importance) const;
 };
 
 // The gradient of one colour and one alpha.

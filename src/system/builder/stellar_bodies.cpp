@@ -69,6 +69,12 @@ void KeepMembersApart(const SystemComponent& centre, Object& point) {
     pair.leastGap = (holdsPairs ? 0.2 : 0.075) / (1 - 0.6 * Clamp01(centre.ECCENTRICITY));
 }
 
+void Enlarge(Object& point, PinText& label) {
+    point.Child(OrbitPointPart::Billboard).Get<Billboard>().size *= LoneFactor;
+    RectTransform& text = RectOf(*label.title);
+    text.SetAnchoredPosition(text.GetPlacement().position * LoneFactor);
+}
+
 void MakeBareCentre(Object& point) {
     point.name += " MC";
     point.Child(OrbitPointPart::Light).SetActive(false);
@@ -83,12 +89,13 @@ void FloatingSpawnerSystem::CreateStellarObject(SystemComponent& sc, const Stell
     FloatingObject& spawned = SpawnOrbitPoint(sc.NAME, parent, path.member.radius, path.member.angle, Vec3(0));
     Object& point = spawned.Owner();
     DressStellarObject(sc, point);
-    if (path.isSingle && sc.CHILDREN.empty())
-        point.Child(OrbitPointPart::Billboard).Get<Billboard>().size *= LoneFactor;
     CreateChildren(sc, SetStellarOrbit(sc, path, point), spawned);
-    if (!IsMassCenter(sc)) return AddLabel(point, StarLabelImportance);
-    MakeBareCentre(point);
-    KeepMembersApart(sc, point);
+    if (IsMassCenter(sc)) {
+        MakeBareCentre(point);
+        return KeepMembersApart(sc, point);
+    }
+    PinText& label = AddLabel(point, StarLabelImportance);
+    if (path.isSingle && sc.CHILDREN.empty()) Enlarge(point, label);
 }
 
 void FloatingSpawnerSystem::DressStellarObject(const SystemComponent& sc, Object& point) {

@@ -89,7 +89,6 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     auto& line = point.Child(OrbitPointPart::OrbitLine).Get<OrbitLine>();
     while (auto* listener = point.Find<ShowAfterVisit>()) listener->Remove();
     point.Child(OrbitPointPart::Light).DestroyNow();
-    billboard.Owner().Add<FadeInGlare>();
     Scene3Globals::Billboards.emplace_back(billboard.Owner());
     Scene3Globals::OrbitTrails.emplace_back(line.Owner());
     SetScaler(point.Get<FloatingScaler>(),
@@ -104,7 +103,7 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     } else {
         CreatePlanetCloseUp(sc, point, solar);
     }
-    AddLabel(point, sc.TYPE == "Planet" ? 2 : 1);
+    billboard.Owner().Add<FadeInGlare>().label = AddLabel(point, sc.TYPE == "Planet" ? 2 : 1);
 }
 
 BeltLayout FloatingSpawnerSystem::CreateBelt(const SystemComponent& sc, FloatingObject& parentPoint) const {

@@ -46,9 +46,10 @@ bool IsCurrentObject(const Systems& system) {
     return system.NAME == CommonGlobals::Instance().InfoPanelCurrentObject->GetText();
 }
 
-// Which name stays where two would overlap: the centre's, then by proper names, bright stars and rich systems.
+// Which name stays where two would overlap: the centre's, the Sun's, then by proper names, bright stars and rich systems.
 float LabelImportance(const Systems& system) {
     if (IsCurrentObject(system)) return 100;
+    if (system.NAME == SolarSystemName) return 99;
     const bool numbered = system.NAME.find_first_of("0123456789") != std::string::npos;
     float brightest = 0;
     for (const SystemIcon& icon : IconsOf(system)) brightest = std::max(brightest, ProminenceOf(icon.key));

@@ -101,6 +101,7 @@ TEST_F(PinTest, ASystemOpensWithItsBodiesOnScreenAndItsPairsApart) {
             EXPECT_TRUE(Rect::At({}, Screen().Size()).Contains(PointOf(label->name))) << label->name;
     }
     EXPECT_GT(glm::distance(PointOf("Rigil Kentaurus"), PointOf("Toliman")), 20);
+    EXPECT_FALSE(Shows("Proxima Centauri b"));
     // Its planets are lost in its glare, and one of them is nearer to any of these taps.
     for (const Vec2 miss : {Vec2(5, 0), Vec2(-5, 0), Vec2(0, -5)}) {
         Tap(PointOf("Proxima Centauri") + miss);
