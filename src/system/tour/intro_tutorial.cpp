@@ -82,6 +82,7 @@ void IntroTutorial::SkipTutorial() {
 
 void IntroTutorial::ReplayTutorial() {
     Saves().Save("tutorial", true);
+    setTutorial(false);
     ResetScene();
     SetActive({InfoButtonArrow, ArrowList.at(FirstArrow)}, true);
     setTutorial(true);

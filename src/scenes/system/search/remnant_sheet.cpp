@@ -30,7 +30,7 @@ Object& AddRemnantRow(Object& parent) {
 
 // Stands in the empty list after a failure.
 Object& AddRetry(const Sheet& sheet, List& list) {
-    Object& notice = AddColumn(sheet.body, "Failure", {.spacing = Space::Large, .padding = Insets::All(Space::Huge), .align = Align::Center});
+    Object& notice = AddColumn(sheet.body, "Failure", {.spacing = Space::Large, .padding = Insets::Symmetric(0, 112), .align = Align::Center});
     AddIcon(notice, "cloud_off", Role::InkMuted, 64);
     Button& retry = AddButton(notice, "Try again", Emphasis::Secondary, "refresh");
     retry.onClick.Connect([&notice] { notice.SetActive(false); });

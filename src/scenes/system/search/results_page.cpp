@@ -1,8 +1,7 @@
 #include "scenes/system/search/results_page.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/events.h"
+#include "info/panel/number_text.h"
 #include "info/search/search_rules.h"
 
 namespace Zentara::SectorScene::S3 {
@@ -15,8 +14,7 @@ constexpr float RowHeight = 104, LowRowHeight = 60, TextLeft = 54, SummaryWidth 
 
 // The body that matched, where that is not the system itself, and how far away it is.
 std::string DetailOf(const SearchResults& hit) {
-    const std::string distance =
-        hit.DISTANCE_PC < 100 ? fmt::format("{:.3g} pc", hit.DISTANCE_PC) : fmt::format("{:.0f} pc", hit.DISTANCE_PC);
+    const std::string distance = DecimalsText(hit.DISTANCE_PC, hit.DISTANCE_PC < 100 ? 1 : 0) + " pc";
     return hit.NAME.empty() || hit.NAME == hit.SYSTEMNAME ? distance : distance + " · " + hit.NAME;
 }
 

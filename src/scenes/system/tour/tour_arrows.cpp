@@ -48,15 +48,19 @@ std::optional<Rect> RingOn(const SystemWarpPin& pin, const FloatingTarget& targe
     return Rect::Around(Vec2(*seen), Vec2(BodyRingSize * unit));
 }
 
-// The first body or system of such a name that can be tapped.
+// Of the bodies or systems of such a name that can be tapped, the one nearest to the middle of the screen.
 Locator AtTarget(const SystemWarpPin& pin, Stage stage, NameTest wanted) {
-    return During(pin, stage, [&pin, wanted]() -> std::optional<Rect> {
+    return During(pin, stage, [&pin, wanted] {
+        const auto offCentre = [](Vec2 point) { return glm::distance(point, Screen().Size() / 2.0f); };
+        std::optional<Rect> best;
         for (const FloatingTarget* target : FloatingTarget::Instances()) {
             const std::string& name = target->Owner().name;
-            if (!IsPickableName(name) || !wanted(name)) continue;
-            if (const auto ring = RingOn(pin, *target)) return ring;
+            const std::optional<Vec3> seen = pin.ScreenPosition(*target);
+            if (!seen || !IsPickableName(name) || !wanted(name)) continue;
+            if (best && offCentre(Vec2(*seen)) >= offCentre(best->Center())) continue;
+            if (const auto ring = RingOn(pin, *target)) best = ring;
         }
-        return std::nullopt;
+        return best;
     });
 }
 
@@ -137,6 +141,10 @@ void BindVisitSteps(const TourGround& ground, IntroTutorial& tour) {
         }
     });
     pin.onBackInSystem.Connect(tour, &IntroTutorial::BackToSystemPhase);
+    // A refresh of the nomenclators ends a visit without a flight back.
+    ground.parts.controller.onOpened.Connect([&tour] {
+        if (!tour.WarpToText->IsActiveSelf()) tour.BackToSystemPhase();
+    });
 }
 
 void AddTimeSteps(const Steps& steps, const SystemParts& parts) {
