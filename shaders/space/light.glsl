@@ -17,7 +17,7 @@ float Saturate(float x) {
 vec3 GasHue(vec3 color) {
     vec3 hue = max(color / max(max(color.r, color.g), max(color.b, 1e-3)), 0.02);
     // Green stands for an unknown class; no star shines so, and it shows as a pale mint.
-    hue = mix(hue, vec3(0.74, 1.0, 0.84), Saturate((hue.g - max(hue.r, hue.b)) * 2.0));
+    hue = mix(hue, vec3(0.86, 1.0, 0.92), Saturate((hue.g - max(hue.r, hue.b)) * 2.0));
     float paleness = min(min(hue.r, hue.g), hue.b);
     hue.g *= 1.0 - 0.3 * max(hue.g - hue.b, 0.0) * hue.r;
     hue.g += 0.3 * max(hue.b - hue.g, 0.0) * step(hue.r, hue.g);

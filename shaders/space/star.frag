@@ -30,7 +30,7 @@ void main() {
     vec3 burn = vec3(max(hue.r, hue.b), 0.6 + 0.8 * hue.b, hue.b) * 0.8 * pow(heat, 5.0) * peak * peak * peak;
     vec3 light = (hue * 4.2 + burn) * heat * heat * peak * peak;
     // A white star burns out in all three channels at once, and would lose its grain.
-    light *= 1.0 - 0.55 * min(min(hue.r, hue.g), hue.b);
+    light *= 1.0 - 0.35 * min(min(hue.r, hue.g), hue.b);
     light += GasHue(uRimColor) * length(uRimColor) * pow(1.0 - facing, 4.0) * 0.5;
     fragColor = vec4(RollOff(light), 1.0) * Coverage(s, 1.0);
 }

@@ -13,6 +13,7 @@
 #include "system/controller/packed_systems.h"
 #include "system/scene3_globals.h"
 #include "system/sector/scene2_globals_common.h"
+#include "system/visuals/small_behaviours.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
@@ -151,6 +152,8 @@ void FloatingSpawnerSector::CreateSystemObject(const Systems& system, int index)
     const std::vector<SystemIcon> icons = IconsOf(system);
     if (!icons.empty()) Dress(instance.Child(0).Get<Billboard>(), icons.front());
     for (std::size_t i = 1; i < icons.size(); ++i) CreateExtraBillboard(instance, icons[i]);
+    // The extra icons keep their places about the main one however the view is turned.
+    if (icons.size() > 1) instance.Add<LookAtCamera>();
 
     const int mode = Scene3Globals::showAllStarNames;
     if (mode == StarNames::All || (mode == StarNames::Familiar && IsFamiliarName(system.NAME)))

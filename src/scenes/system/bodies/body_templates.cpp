@@ -102,6 +102,8 @@ Rock& AddBoulder(Object& parent, Vec3 position, float radius) {
     boulder.localRotation = random.Rotation();
     boulder.localScale = Vec3(1, random.Range(0.62f, 0.8f), random.Range(0.72f, 0.9f)) * radius;
     boulder.Add<RotateAxisTilt>().rotSpeed = random.Range(0.6f, 1.2f) * 0.6f / std::sqrt(radius);
+    // Pebbles also spin as they drift off to the side.
+    if (radius < 0.08f) boulder.Add<LookAtCameraY>();
     auto& rock = boulder.Add<Rock>();
     rock.seed = DrawSeed();
     return rock;
