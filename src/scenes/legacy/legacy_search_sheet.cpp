@@ -89,8 +89,11 @@ Object& AddFilterPage(const Sheet& sheet, Object& page, Scene2OLD& search) {
     ToggleGroup& kinds = AddSegments(sheet.top, "Kinds");
     // In some languages one caption is far longer than the rest.
     kinds.Owner().Get<LayoutGroup>().EditStyle().equalWidths = false;
-    for (const auto& kind : Kinds)
-        Grow(AddSegment(kinds, kind.first)).onSwitchedOn.Connect([&pages, kind] { pages.Choose(kind.second); });
+    for (const auto& kind : Kinds) {
+        Toggle& segment = Grow(AddSegment(kinds, kind.first));
+        segment.Owner().Get<LayoutGroup>().EditStyle().padding = Insets::All(2);
+        segment.onSwitchedOn.Connect([&pages, kind] { pages.Choose(kind.second); });
+    }
     AddFilters(pages);
     // The nomenclators are not there yet when the scene is built.
     sheet.view.onShow.Connect([&pages, &search] {
