@@ -121,7 +121,10 @@ void ScrollFullList(benchmark::State& state) {
 
 BENCHMARK(ScrollConstellations)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollFullList)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReplyToFirstFrame, Sun, "The Solar System")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplyToFirstFrame, Sun, "The Solar System")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReplyToFirstFrame, Castor, "Castor")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullestSector)->Iterations(1)->Unit(benchmark::kMillisecond);
 

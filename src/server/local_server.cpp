@@ -55,7 +55,8 @@ std::filesystem::path LocalServer::BuildStateDirectory() {
 }
 
 LocalServer::LocalServer(const std::filesystem::path& stateDirectory, const std::filesystem::path& catalogue) {
-    std::vector<std::string> arguments{BuildPath("bin/zentara-server"), "--until-input-ends", "--state", stateDirectory};
+    std::vector<std::string> arguments{BuildPath("bin/zentara-server"), "--until-input-ends", "--state",
+                                       stateDirectory};
     if (!catalogue.empty()) arguments.insert(arguments.end(), {"--catalogue", catalogue});
 
     int ends[2];

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,13 +9,13 @@
 #include "core/records/records.h"
 #include "engine/base/strings.h"
 #include "engine/device/input.h"
-#include "engine/scene/clock.h"
 #include "engine/store/saves.h"
 #include "engine/ui/popup.h"
 
 namespace Zentara::Drive {
 namespace {
 
+constexpr float LongestLoadingSeconds = 20;
 constexpr int MostBackPresses = 24;
 
 bool IsLoading() {
@@ -49,20 +48,11 @@ double StatusMegabytes(std::string_view field) {
     return 0;
 }
 
-// To the kernel's tick of a hundredth of a second.
-double ProcessSeconds() {
-    constexpr int StartTimeField = 21;
-    std::string stat;
-    std::getline(std::ifstream("/proc/self/stat"), stat);
-    double uptime = 0;
-    std::ifstream("/proc/uptime") >> uptime;
-    return uptime - std::stod(Split(stat, " ").at(StartTimeField)) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 }  // namespace
 
 void RequireWayOut(Driver& driver) {
-    if (!driver.WaitUntil([] { return !IsLoading(); })) throw std::runtime_error("loading does not end");
+    if (!driver.WaitUntil([] { return !IsLoading(); }, LongestLoadingSeconds))
+        throw std::runtime_error("loading does not end");
     for (int presses = 0; !IsAskingToExit(); ++presses) {
         if (presses == MostBackPresses) throw std::runtime_error("the back key does not lead out");
         PressBack(driver);
@@ -72,23 +62,20 @@ void RequireWayOut(Driver& driver) {
 }
 
 void RequireSoundCache() {
-    RequireSound<std::shared_ptr<ObjectInfo>>("ObjectInfoSol", [](const auto& sol) { return sol->NAME == "The Solar System"; });
+    RequireSound<std::shared_ptr<ObjectInfo>>("ObjectInfoSol",
+                                              [](const auto& sol) { return sol->NAME == "The Solar System"; });
     RequireSound<std::string>("Nomenclators", [](const auto& reply) { return Contains(reply, "SpectralClass"); });
     RequireSound<RecordList<GalacticObject>>("GalacticStructures", [](const auto& tree) { return tree.size() > 10; });
     RequireSound<RecordList<GalaxyType>>("GalaxyType", [](const auto& types) { return !types.empty(); });
-    RequireSound<RecordList<GoogleLanguages>>("languageList", [](const auto& languages) { return languages.size() >= 4; });
+    RequireSound<RecordList<GoogleLanguages>>("languageList",
+                                              [](const auto& languages) { return languages.size() >= 4; });
 }
 
 std::string MemoryUse() {
     const auto heap = mallinfo2();
-    return fmt::format("heap_mb={:.1f} resident_mb={:.1f} peak_mb={:.1f}", static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
-                       StatusMegabytes("VmRSS:"), StatusMegabytes("VmHWM:"));
-}
-
-std::string TimeSinceLaunch(Driver& driver) {
-    driver.TimeFrames(1);
-    // The driver's waits cost no real time, but a user sits through them as well as through the work.
-    return fmt::format("elapsed_ms={:.0f}", 1000 * (ProcessSeconds() + Time().unscaledTime));
+    return fmt::format("heap_mb={:.1f} resident_mb={:.1f} peak_mb={:.1f}",
+                       static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), StatusMegabytes("VmRSS:"),
+                       StatusMegabytes("VmHWM:"));
 }
 
 }  // namespace Zentara::Drive

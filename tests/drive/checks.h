@@ -14,7 +14,5 @@ void RequireSoundCache();
 
 // "heap_mb=… resident_mb=… peak_mb=…"
 std::string MemoryUse();
-// Draws a frame and gives "elapsed_ms=…": the real time since the process began plus the app's own clock.
-std::string TimeSinceLaunch(Driver& driver);
 
 }  // namespace Zentara::Drive

@@ -73,7 +73,6 @@ const CommandRule Rules[] = {
     {"cache-is-sound", 0, "", [](Driver&, const Command&) { RequireSoundCache(); }},
     {"say", 1, "\"TEXT\"", [](Driver&, const Command& c) { fmt::print("{:<44}", c.Text(0)); }},
     {"memory", 0, "", [](Driver&, const Command&) { fmt::print("{}\n", MemoryUse()); }},
-    {"elapsed", 0, "", [](Driver& d, const Command&) { fmt::print("{}\n", TimeSinceLaunch(d)); }},
     {"event", 1, "\"NAME\"", Raise},
     {"frames", 1, "N",
      [](Driver& d, const Command& c) { fmt::print("{}\n", d.TimeFrames(static_cast<int>(c.Number(0)))); }},
@@ -91,12 +90,17 @@ void Run(Driver& driver, const Command& command) {
 }  // namespace
 
 void RunScript(Driver& driver, std::istream& script, bool carryOn) {
+    constexpr float PatienceAfterMiss = 0.5f;
+    const float usualPatience = driver.screenPatience;
     int number = 1;
     for (std::string line; std::getline(script, line); ++number) {
         try {
             Run(driver, Command(line));
+            driver.screenPatience = usualPatience;
             std::fflush(stdout);
         } catch (const std::exception& error) {
+            // After one miss the following lines mostly miss too, and need not be waited for.
+            driver.screenPatience = PatienceAfterMiss;
             if (carryOn && dynamic_cast<const NotOnScreen*>(&error)) continue;
             throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
         }

@@ -18,10 +18,9 @@ namespace {
 using namespace Engine;
 
 constexpr std::int64_t FingerId = 1;
-constexpr int PatienceFrames = 600;
 constexpr int GestureFrames = 18;
 // Drawing is most of a frame's cost; now and then is enough to meet every renderer.
-constexpr int FramesPerDraw = 60;
+constexpr int FramesPerDraw = 120;
 
 void RequireNoCaughtError() {
     if (Caught().count > 0) throw std::runtime_error("the frame loop caught an error: " + Caught().last);
@@ -42,8 +41,8 @@ void Driver::Wait(float seconds) {
     Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
 }
 
-bool Driver::WaitUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < PatienceFrames; ++frame, Step()) {
+bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds; waited += FrameSeconds, Step()) {
         if (done()) return true;
     }
     return false;

@@ -20,10 +20,14 @@ public:
     // The clock would outrun any network, so a frame waits this long for the requests that are under way.
     std::chrono::milliseconds networkPatience{1000};
 
+    // How much of the app's time a command waits for what it needs on screen, in seconds.
+    float screenPatience = 10;
+
     void Step(int frames = 1);
     void Wait(float seconds);
-    // Steps until `done`, for up to 10 s of app time; false when it never held.
-    bool WaitUntil(const std::function<bool()>& done);
+    // Steps until `done`, for up to `seconds` of app time; false when it never held.
+    bool WaitUntil(const std::function<bool()>& done, float seconds);
+    bool WaitUntil(const std::function<bool()>& done) { return WaitUntil(done, screenPatience); }
 
     void Tap(Vec2 position);
     void Drag(Vec2 from, Vec2 to);

@@ -33,7 +33,9 @@ void AddDriveOptions(CLI::App& parser, DriveOptions& options) {
     parser.add_option("--seed", options.seed, "Seed of the random draws [1]");
     parser.add_option("--device-language", Engine::Device().language, "Language of the pretended device [en]");
     parser.add_option("--device-memory", Engine::Device().memoryMegabytes, "Its memory in megabytes [8192]");
-    parser.add_option("--server-fault", options.serverFault, "Make the server misbehave, and pass over what is then missing on screen")
+    parser
+        .add_option("--server-fault", options.serverFault,
+                    "Make the server misbehave, and pass over what is then missing on screen")
         ->check(CLI::IsMember(FaultyServer::Faults()));
     parser.add_flag("--window", options.window, "Use a real window, and hand it over to the user after the script");
     parser.add_flag("--verbose", options.verbose, "Show the app's log");

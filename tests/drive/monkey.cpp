@@ -27,8 +27,9 @@ public:
     std::string Act() {
         using Action = std::string (Monkey::*)();
         static constexpr std::pair<int, Action> Shares[] = {
-            {50, &Monkey::TapControl}, {14, &Monkey::TapTarget}, {4, &Monkey::TapAnywhere}, {9, &Monkey::Drag}, {3, &Monkey::Pinch},
-            {1, &Monkey::Twist},       {6, &Monkey::Back},       {10, &Monkey::Wait},       {2, &Monkey::Type}, {1, &Monkey::Turn}};
+            {50, &Monkey::TapControl}, {14, &Monkey::TapTarget}, {4, &Monkey::TapAnywhere}, {9, &Monkey::Drag},
+            {3, &Monkey::Pinch},       {1, &Monkey::Twist},      {6, &Monkey::Back},        {10, &Monkey::Wait},
+            {2, &Monkey::Type},        {1, &Monkey::Turn}};
         int draw = random_.Range(0, 100);
         const auto* chosen = Shares;
         while ((draw -= chosen->first) >= 0) ++chosen;
@@ -109,7 +110,8 @@ void RunMonkey(Driver& driver, int steps) {
             if (recent.size() > RememberedActions) recent.erase(recent.begin());
             if (step % StepsBetweenChecks == 0 || step == steps) RequireWayOut(driver);
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("step {} in '{}', after [{}]: {}", step, World::Get().SceneName(), Join(recent, "; "), error.what()));
+            throw std::runtime_error(fmt::format("step {} in '{}', after [{}]: {}", step, World::Get().SceneName(),
+                                                 Join(recent, "; "), error.what()));
         }
     }
 }

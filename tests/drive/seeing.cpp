@@ -38,7 +38,8 @@ std::vector<std::pair<std::string, Vec2>> TouchableTargets() {
     for (const FloatingTarget* target : FloatingTarget::Instances()) {
         const Vec3 seen = Camera::Main()->WorldToScreen(FloatingCamera::First()->CalculatePosition(target->Position()));
         const Vec2 point{seen};
-        if (seen.z > 0 && Rect{{}, Screen().Size()}.Contains(point) && !HitTest(point).rect) targets.emplace_back(target->warpName, point);
+        if (seen.z > 0 && Rect{{}, Screen().Size()}.Contains(point) && !HitTest(point).rect)
+            targets.emplace_back(target->warpName, point);
     }
     return targets;
 }

@@ -52,17 +52,20 @@ TEST_F(LiveServer, AnswersWithTheRealSky) {
     EXPECT_EQ(Record("TRAPPIST-1")->COMPONENT.at(0)->CHILDREN.size(), 7u);
     EXPECT_EQ(Record("The Solar System")->SYSTEMSUMMARY.ValueOr("Planet"), 8);
     EXPECT_EQ(Record("Proxima Centauri")->NAME, "Alpha Centauri");
-    for (const char* awkward : {"PSR B1257+12", "Xi Boötis", "Barnard's Star"}) EXPECT_EQ(Record(awkward)->NAME, awkward);
+    for (const char* awkward : {"PSR B1257+12", "Xi Boötis", "Barnard's Star"})
+        EXPECT_EQ(Record(awkward)->NAME, awkward);
     EXPECT_FALSE(Fetch("Nowhere"));
 
-    ASSERT_TRUE(Finish(DataRequests::POSTSearchObjects(ServerUri(Endpoint::Search), 0, 200, {.systemSummary = {"BlackHole"}}, Note())));
+    ASSERT_TRUE(Finish(DataRequests::POSTSearchObjects(ServerUri(Endpoint::Search), 0, 200,
+                                                       {.systemSummary = {"BlackHole"}}, Note())));
     std::vector<std::string> names;
     for (const auto& hit : Saves().Load<RecordList<SearchResults>>("SearchResults")) names.push_back(hit->SYSTEMNAME);
     EXPECT_THAT(names, testing::Contains("Cygnus X-1"));
 }
 
 TEST_F(LiveServer, TakesAnEmptyFormAndALongOne) {
-    ASSERT_TRUE(Finish(DataRequests::POSTDBstatsV2(ServerUri(Endpoint::Statistics), "en", {0, "VantorNom"}, Absent, Note())));
+    ASSERT_TRUE(
+        Finish(DataRequests::POSTDBstatsV2(ServerUri(Endpoint::Statistics), "en", {0, "VantorNom"}, Absent, Note())));
     EXPECT_GT(Saves().Load<int>("ObjectsCount"), 100'000);
     EXPECT_TRUE(Saves().KeyExists("Nomenclators"));
 
@@ -72,7 +75,8 @@ TEST_F(LiveServer, TakesAnEmptyFormAndALongOne) {
         return Finish(DataRequests::POSTTranslations(ServerUri(Endpoint::Translation), "de", query, Absent, Note()));
     };
     ASSERT_TRUE(translate(2000));
-    EXPECT_EQ(Saves().Load<RecordList<SaveTranslations>>(DataRequests::SavedTranslationsKey()).at(1999)->TRANSLATION, "Plejaden");
+    EXPECT_EQ(Saves().Load<RecordList<SaveTranslations>>(DataRequests::SavedTranslationsKey()).at(1999)->TRANSLATION,
+              "Plejaden");
     EXPECT_FALSE(translate(100'000));
     EXPECT_TRUE(Fetch("Vega"));
 }
@@ -93,7 +97,8 @@ TEST_F(LiveServer, StopsWhenItsParentDies) {
         waitpid(parent, nullptr, 0);
     }
     Config().ServerAddress = ReadFile(note);
-    for (int tries = 0; tries < 500 && Fetch("Vega"); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int tries = 0; tries < 500 && Fetch("Vega"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(Fetch("Vega"));
 }
 

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 class SearchTest : public ServiceTest {
 protected:
     SearchPage Page(const std::string& filters, int skip = 0, int limit = 5) const {
-        return ReadSearchReply(Post("/SearchObjects3", "skip=" + std::to_string(skip) + "&limit=" + std::to_string(limit) + "&" + filters));
+        return ReadSearchReply(Post(
+            "/SearchObjects3", "skip=" + std::to_string(skip) + "&limit=" + std::to_string(limit) + "&" + filters));
     }
 
     static std::vector<std::string> Names(const SearchPage& page) {
@@ -20,7 +21,8 @@ protected:
     }
 
     int CountLater(const SearchPage& page) const {
-        return Post("/DBStatsV2", "searchString=" + ReplaceAll(ReplaceAll(page.query, "%", "%25"), "&", "%26"))["count"].AsInt();
+        return Post("/DBStatsV2", "searchString=" + ReplaceAll(ReplaceAll(page.query, "%", "%25"), "&", "%26"))["count"]
+            .AsInt();
     }
 };
 
@@ -92,7 +94,8 @@ TEST_F(SearchTest, PagesRunNearestFirstAndCountEachSystemOnce) {
     const SearchPage all = Page(filters, 0, 1000);
     EXPECT_EQ(all.count, std::ssize(all.hits));
     EXPECT_EQ(CountLater(all), all.count);
-    EXPECT_TRUE(std::is_sorted(all.hits.begin(), all.hits.end(), [](auto& a, auto& b) { return a->DISTANCE_PC < b->DISTANCE_PC; }));
+    EXPECT_TRUE(std::is_sorted(all.hits.begin(), all.hits.end(),
+                               [](auto& a, auto& b) { return a->DISTANCE_PC < b->DISTANCE_PC; }));
     EXPECT_THAT(Names(Page(filters, 0, 2)), ElementsAre("The Solar System", "Alpha Centauri"));
 
     std::vector<std::string> paged;
@@ -104,7 +107,8 @@ TEST_F(SearchTest, PagesRunNearestFirstAndCountEachSystemOnce) {
 TEST_F(SearchTest, ALargeCountIsPendingAndThenAgreesWithTheStatistics) {
     const SearchPage page = Page("systemType[0]=Single Star");
     EXPECT_EQ(page.count, PendingCount);
-    EXPECT_EQ(CountLater(page), Post("/DBStatsV2", "")[std::size_t{0}]["SystemTypes"]["SUBTYPES"][std::size_t{0}]["COUNT"].AsInt());
+    EXPECT_EQ(CountLater(page),
+              Post("/DBStatsV2", "")[std::size_t{0}]["SystemTypes"]["SUBTYPES"][std::size_t{0}]["COUNT"].AsInt());
 }
 
 }  // namespace

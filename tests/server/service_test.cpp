@@ -50,8 +50,9 @@ TEST_F(ServiceTest, TranslatesFromThePhraseTablesAndTheCatalogue) {
     WriteFile(phrases.Path() / "a.tsv", "# A comment\nTwo\\nlines\tDos\\nlíneas\tZwei\\nZeilen\t\n");
     const Server::Service own(catalogue, phrases.Path());
     const auto translate = [&](const std::string& language) {
-        const auto reply = own.Answer("POST", "/StringTranslation",
-                                      "target=" + language + "&text=%26q%3dTwo%0alines%26q%3d%26q%3dOpen cluster (12)%26q%3dThis %26 that (1)");
+        const auto reply = own.Answer(
+            "POST", "/StringTranslation",
+            "target=" + language + "&text=%26q%3dTwo%0alines%26q%3d%26q%3dOpen cluster (12)%26q%3dThis %26 that (1)");
         std::vector<std::string> texts;
         for (const auto& pair : ReadTranslationsReply(Json::Parse(reply.body))) texts.push_back(pair->TRANSLATION);
         return texts;
@@ -61,7 +62,8 @@ TEST_F(ServiceTest, TranslatesFromThePhraseTablesAndTheCatalogue) {
     EXPECT_THAT(translate("zh-CN"), ElementsAre("Two\nlines", "Open cluster (12)", "This & that (1)"));
 
     WriteFile(phrases.Path() / "b.tsv", "\nOnly\tSolo\n");
-    EXPECT_THAT([&] { Server::Service(catalogue, phrases.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("b.tsv:2")));
+    EXPECT_THAT([&] { Server::Service(catalogue, phrases.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("b.tsv:2")));
 }
 
 }  // namespace

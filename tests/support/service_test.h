@@ -12,7 +12,9 @@ namespace Zentara {
 class ServiceTest : public testing::Test {
 protected:
     Engine::Json Get(const std::string& path) const { return Parsed(service.Answer("GET", path)); }
-    Engine::Json Post(const std::string& path, const std::string& form) const { return Parsed(service.Answer("POST", path, form)); }
+    Engine::Json Post(const std::string& path, const std::string& form) const {
+        return Parsed(service.Answer("POST", path, form));
+    }
 
     const std::filesystem::path catalogue = Engine::ResourcePath("catalogue") / Storage::FileName;
     const Server::Service service{catalogue, Engine::ResourcePath("data/phrases")};

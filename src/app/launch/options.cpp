@@ -19,11 +19,14 @@ struct Shape {
 
 constexpr Shape AnyFolder{"DIR", ".+", "a folder"};
 constexpr Shape AnyName{"NAME", ".+", "a name"};
-constexpr Shape Origin{"URL", R"(https://(\[[0-9a-fA-F:]+\]|[\w.-]+)(:\d{1,5})?)", "https://HOST or https://HOST:PORT, with no path"};
+constexpr Shape Origin{"URL", R"(https://(\[[0-9a-fA-F:]+\]|[\w.-]+)(:\d{1,5})?)",
+                       "https://HOST or https://HOST:PORT, with no path"};
 constexpr Shape Key{"HEX", "[0-9a-fA-F]{540}", "the 540 hexadecimal digits of an RSA-2048 public key"};
 constexpr Shape Count{"N", R"(\d{1,3})", "a whole number from 0 to 999"};
-constexpr Shape Site{"URL", R"((https?://[^\s?#{}]*[^\s?#{}/])?)", "an http(s) address with no final slash, or nothing"};
-constexpr Shape SitePattern{"URL", R"((https?://[^\s?#]*\{language\}([^\s?#]*[^\s?#/])?)?)", "an http(s) address that holds {language}, or nothing"};
+constexpr Shape Site{"URL", R"((https?://[^\s?#{}]*[^\s?#{}/])?)",
+                     "an http(s) address with no final slash, or nothing"};
+constexpr Shape SitePattern{"URL", R"((https?://[^\s?#]*\{language\}([^\s?#]*[^\s?#/])?)?)",
+                            "an http(s) address that holds {language}, or nothing"};
 constexpr Shape Page{"URL", R"(https?://\S+)", "an http(s) address"};
 constexpr Shape Mailbox{"ADDRESS", R"([\w.+-]+@[\w.-]+)", "an e-mail address"};
 constexpr Shape Identifier{"ID", R"([\w.-]+)", "letters, digits, dots, hyphens and underscores"};
@@ -74,12 +77,14 @@ void AddServerOptions(CLI::App& parser, LaunchOptions& options) {
     Configuration& config = options.configuration;
     const auto setLimit = [&config](const std::string& text) { config.MaxResubmissions = *ParseInt(text); };
     const auto add = [&parser](const Setting& setting) { return Add(parser, "Servers", setting); };
-    auto* server = add(TextSetting("server", config.ServerAddress, Origin, "The catalogue server; by default one is started on this machine"));
+    auto* server = add(TextSetting("server", config.ServerAddress, Origin,
+                                   "The catalogue server; by default one is started on this machine"));
     auto* key = add(TextSetting("pub-key", config.PUB_KEY, Key, "The public key that the server must show"));
     server->needs(key);
     key->needs(server);
     parser.add_flag("--offline", options.offline, "Use no server, only the packed data")->group("Servers");
-    add({"max-resubmissions", setLimit, Count, "How often a request is sent again after a 401 answer", std::to_string(config.MaxResubmissions)});
+    add({"max-resubmissions", setLimit, Count, "How often a request is sent again after a 401 answer",
+         std::to_string(config.MaxResubmissions)});
     add(TextSetting("encyclopedia", config.englishEncyclopediaAddress, Site, "The English encyclopedia"));
     add(TextSetting("encyclopedia-pattern", config.encyclopediaAddressPattern, SitePattern, "Its other languages"));
 }

@@ -60,8 +60,8 @@ public:
     Sprite GetObjectSprite(const std::vector<Sprite>& spriteList, const std::string& name) const;
 
     // A floating name label over `target`. Without a colour it keeps the template's.
-    Object& CreateObject(const std::string& name, Object& pinHolder, FloatingTarget& target, bool active, bool hideifclose,
-                         std::optional<Color> color = {}) const;
+    Object& CreateObject(const std::string& name, Object& pinHolder, FloatingTarget& target, bool active,
+                         bool hideifclose, std::optional<Color> color = {}) const;
     // A count and an icon for each kind of body in the summary. With `del` 0 they replace `savedObjects`.
     void CreatePinInfo(Object& parent, ObjectList& savedObjects, const CountMap& sysSummary, int del) const;
     static void DestroyObjectsInList(ObjectList& GOList);
@@ -74,7 +74,8 @@ public:
     static Task MoveObjectCloser(Ref<Object> go);
     Task CheckTipExists(std::string name);
     // Breadth first; null when no component has that name.
-    static std::shared_ptr<SystemComponent> ParseComponents(const RecordList<SystemComponent>& components, const std::string& name);
+    static std::shared_ptr<SystemComponent> ParseComponents(const RecordList<SystemComponent>& components,
+                                                            const std::string& name);
 
 protected:
     void OnCreate() override;

@@ -116,7 +116,8 @@ Task CommonGlobals::CheckTipExists(std::string name) {
     PopupWindow->Get<ContentFitterRefresh>().RefreshContentFitters();
 }
 
-std::shared_ptr<SystemComponent> CommonGlobals::ParseComponents(const RecordList<SystemComponent>& components, const std::string& name) {
+std::shared_ptr<SystemComponent> CommonGlobals::ParseComponents(const RecordList<SystemComponent>& components,
+                                                                const std::string& name) {
     RecordList<SystemComponent> nextLevel;
     for (const auto& component : components) {
         if (component->NAME == name) return component;

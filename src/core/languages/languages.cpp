@@ -14,7 +14,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr const char* CacheFamilies[] = {"TransText", "TipList", "TipStrings", "TutorialStrings", "OtherStrings", "TranslatableGameObjects", "SavedTranslations"};
+constexpr const char* CacheFamilies[] = {"TransText",        "TipList",      "TipStrings",
+                                         "TutorialStrings",  "OtherStrings", "TranslatableGameObjects",
+                                         "SavedTranslations"};
 
 std::string Key(const std::string& family, int sceneIndex = World::Get().SceneIndex()) {
     return family + std::to_string(sceneIndex);
@@ -64,7 +66,8 @@ TextMap CategoryNames(const TranslationPairs& pairs) {
     const Texts labels = LabelTexts();
     TextMap categories = TextMap::Empty();
     for (const auto& pair : pairs) {
-        if (std::count(labels.begin(), labels.end(), pair->ENGLISH)) AddCategoryName(categories, pair->ENGLISH, pair->TRANSLATION);
+        if (std::count(labels.begin(), labels.end(), pair->ENGLISH))
+            AddCategoryName(categories, pair->ENGLISH, pair->TRANSLATION);
     }
     return categories;
 }
@@ -138,7 +141,8 @@ void Languages::Request(const std::string& lang, const Texts& texts, void (Langu
     const auto action = [self = Ref(*this), completion](bool ok) {
         if (self) (*self.*completion)(ok);
     };
-    StartTask(CommonGlobals::POSTTranslations(ServerUri(Endpoint::Translation), lang, TranslationQuery(texts), Absent, action));
+    StartTask(CommonGlobals::POSTTranslations(ServerUri(Endpoint::Translation), lang, TranslationQuery(texts), Absent,
+                                              action));
 }
 
 void Languages::GetGoogleLanguages(const std::string& lang) {

@@ -76,8 +76,9 @@ void Social::clickOLDZentaraButton() {
 }
 
 void Social::EmailUs(const std::string& value) {
-    const std::string body = "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: " +
-                             Device().model + "\n\nOS: " + Device().operatingSystem + "\n\n________";
+    const std::string body =
+        "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: " + Device().model +
+        "\n\nOS: " + Device().operatingSystem + "\n\n________";
     OpenUrl("mailto:" + Links().email + "?subject=" + MyEscapeURL(value) + "&body=" + MyEscapeURL(body));
 }
 

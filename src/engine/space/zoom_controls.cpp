@@ -37,7 +37,8 @@ void DistanceKeeper::Approach(float share) {
 void PinchZoom::OnFrame() {
     zoom = std::clamp(zoom / CurrentGesture().pinch, zoomMin, zoomMax);
     if (Camera* zoomed = camera ? camera.Get() : Camera::Main()) {
-        zoomed->fieldOfView = ApproachByRatio(zoomed->fieldOfView, zoom * widening, DampFactor(damping, Time().unscaledDelta));
+        zoomed->fieldOfView =
+            ApproachByRatio(zoomed->fieldOfView, zoom * widening, DampFactor(damping, Time().unscaledDelta));
     }
 }
 

@@ -47,7 +47,8 @@ private:
 
 class Pie : public Growing {
 public:
-    Pie(std::vector<ChartEntry> entries, double total, PieStyle style) : entries_(std::move(entries)), total_(total), style_(style) {}
+    Pie(std::vector<ChartEntry> entries, double total, PieStyle style)
+        : entries_(std::move(entries)), total_(total), style_(style) {}
 
     void Draw(Painter& painter) override {
         float start = 0;
@@ -125,11 +126,13 @@ Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, cons
     return chart;
 }
 
-Object& AddPieChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label, const PieStyle& style) {
+Object& AddPieChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,
+                    const PieStyle& style) {
     Object& chart = AddGroup(parent, "PieChart", Direction::Column, 9);
     double total = 0;
     for (const ChartEntry& entry : entries) total += std::max(entry.count, 0);
-    if (total > 0) RectOf(chart.AddChild("Pie")).SetHints({.height = PieSize + 16}).Owner().Add<Pie>(entries, total, style);
+    if (total > 0)
+        RectOf(chart.AddChild("Pie")).SetHints({.height = PieSize + 16}).Owner().Add<Pie>(entries, total, style);
     for (const ChartEntry& entry : entries) AddLegendRow(chart, entry, label);
     return chart;
 }

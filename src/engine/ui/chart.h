@@ -23,6 +23,7 @@ struct PieStyle {
 
 // `label` makes an object with a Text. Bars start at zero, and the longest fills the width.
 Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label);
-Object& AddPieChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label, const PieStyle& style);
+Object& AddPieChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,
+                    const PieStyle& style);
 
 }  // namespace Engine

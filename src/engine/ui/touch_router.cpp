@@ -25,9 +25,12 @@ T* Innermost(RectTransform* rect, Accepts accepts) {
 
 void RouteWheel(WheelTurn& wheel) {
     RectTransform* hit = HitTest(wheel.position).rect;
-    const bool scrolled = Innermost<ScrollView>(hit, [&](ScrollView& view) { return view.Nudge(-wheel.steps * UnitsPerWheelStep); });
+    const bool scrolled =
+        Innermost<ScrollView>(hit, [&](ScrollView& view) { return view.Nudge(-wheel.steps * UnitsPerWheelStep); });
     // Over a panel the wheel never zooms what lies behind; over a lone button or name label it does.
-    const auto isPanel = [](Element& element) { return element.TakesTouches() && !element.Owner().FindInParents<Control>(); };
+    const auto isPanel = [](Element& element) {
+        return element.TakesTouches() && !element.Owner().FindInParents<Control>();
+    };
     wheel.claimed = scrolled || Innermost<Element>(hit, isPanel);
 }
 

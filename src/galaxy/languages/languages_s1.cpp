@@ -12,10 +12,11 @@ Task GalaxyLanguages::ChangeLanguage(std::string lang, bool tip, bool other, boo
     co_await Languages::ChangeLanguage(lang, tip, other, trans);
     if (changes) {
         for (const StructureRef& structure : Scene1GlobalsCommon::GalacticTree) structure->TRANSLATED_NAME = Absent;
-        StartTask(CommonGlobals::POSTNomList(ServerUri(Endpoint::Nomenclators), lang, "NOM", subtypes_, [](bool succeeded) {
-            // This reply lacks subtypes that other scenes need, so it must not pass for the full one.
-            if (succeeded) CommonGlobals::DeleteVersion();
-        }));
+        StartTask(
+            CommonGlobals::POSTNomList(ServerUri(Endpoint::Nomenclators), lang, "NOM", subtypes_, [](bool succeeded) {
+                // This reply lacks subtypes that other scenes need, so it must not pass for the full one.
+                if (succeeded) CommonGlobals::DeleteVersion();
+            }));
     }
     language = lang;
 }
@@ -27,7 +28,8 @@ constexpr float TranslationSeconds = 2;
 
 bool IsLabelOf(const SaveTranslations& pair, const std::string& type) {
     const std::size_t space = pair.ENGLISH.rfind(' ');
-    return space != std::string::npos && space > 0 && pair.ENGLISH.substr(0, space) == type && pair.ENGLISH.ends_with(')');
+    return space != std::string::npos && space > 0 && pair.ENGLISH.substr(0, space) == type &&
+           pair.ENGLISH.ends_with(')');
 }
 
 // Returns the English texts of the rows that no stored pair translates with their present count.
@@ -53,8 +55,9 @@ std::vector<std::string> RelabelCategories() {
 }  // namespace
 
 LanguagesS1::LanguagesS1()
-    : GalaxyLanguages({"GalaxyType", "AtmosphereClass", "CompositionClass", "Constellation", "DiskType", "HabitableClass", "PlanetClass",
-                       "SimbadType", "SpectralClass", "SpectralInfo", "SystemType", "YerkesClass", "ZoneClass", "Catalog", "NSType"}) {}
+    : GalaxyLanguages({"GalaxyType", "AtmosphereClass", "CompositionClass", "Constellation", "DiskType",
+                       "HabitableClass", "PlanetClass", "SimbadType", "SpectralClass", "SpectralInfo", "SystemType",
+                       "YerkesClass", "ZoneClass", "Catalog", "NSType"}) {}
 
 Task LanguagesS1::ChangeLanguage(std::string lang, bool tip, bool other, bool trans) {
     co_await GalaxyLanguages::ChangeLanguage(lang, tip, other, trans);
@@ -74,7 +77,8 @@ Task LanguagesS1::UpdateCategoriesAfterTranslations() {
     // The rows did not exist yet when the scene's texts were translated.
     const Completion relabel = [](bool) { RelabelCategories(); };
     const NullableString name = "Categories";
-    co_await CommonGlobals::POSTTranslations(ServerUri(Endpoint::Translation), language, TranslationQuery(missing), name, relabel);
+    co_await CommonGlobals::POSTTranslations(ServerUri(Endpoint::Translation), language, TranslationQuery(missing),
+                                             name, relabel);
 }
 
 }  // namespace S1

@@ -26,7 +26,8 @@ Task BasicGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int count) {
         if (std::ssize(items) >= count) break;
         Sprite picture = structure->SpriteImage ? *structure->SpriteImage : standIn;
         if (picture == standIn && illustrate) picture = illustrate(*structure);
-        items.push_back({structure->NAME, Scene1Globals::Exists3D(structure) ? "3D" : "", picture, Colors::Green, structure});
+        items.push_back(
+            {structure->NAME, Scene1Globals::Exists3D(structure) ? "3D" : "", picture, Colors::Green, structure});
     }
     OnDataRetrieved(items);
 }

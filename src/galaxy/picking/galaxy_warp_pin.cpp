@@ -123,7 +123,8 @@ Task GalaxyWarpPin::DelayedView(StructureRef structure) {
 
     Scene1Globals& globals = Scene1Globals::Instance();
     const Object& galaxyRoot = *Scene1GlobalsCommon::Instance().Scene1Parent;
-    const int closeUp = structure->NAME == KnownName::GalacticCenter ? GalaxyChild::CenterCloseUp : GalaxyChild::ClusterCloseUp;
+    const int closeUp =
+        structure->NAME == KnownName::GalacticCenter ? GalaxyChild::CenterCloseUp : GalaxyChild::ClusterCloseUp;
     ExitButton->SetActive(true);
     SetChildrenActive(*globals.TwoDParent, false);
     globals.TogglePins(false);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/signal.h"
 #include "engine/space/starfields/elliptical_starfield.h"
 #include "engine/space/starfields/nebula_starfield.h"
 #include "engine/ui/text.h"
-#include "engine/scene/signal.h"
 #include "galaxy/state/structure_kinds.h"
 
 namespace Zentara::GalaxyScene {

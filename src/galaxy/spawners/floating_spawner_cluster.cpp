@@ -31,7 +31,8 @@ float StarSize(const ChildrenInfo& member, bool inOpenCluster) {
 }
 
 void ShapeNebula(NebulaStarfield& nebula, const ImgInfo& picture, const GalacticObject& structure) {
-    const Sprite main = Scene1GlobalsCommon::GetMainSprite(structure.IMG, Scene1GlobalsCommon::GetAtlas(structure.TYPE, {"RW"}));
+    const Sprite main =
+        Scene1GlobalsCommon::GetMainSprite(structure.IMG, Scene1GlobalsCommon::GetAtlas(structure.TYPE, {"RW"}));
     nebula.sourceTexture = main ? main : Scene1Globals::Instance().defaultDwarfGalaxySprite;
     nebula.starCount = picture.NI_STARCOUNT;
     nebula.samples = picture.NI_SAMPLES;
@@ -42,7 +43,8 @@ void ShapeNebula(NebulaStarfield& nebula, const ImgInfo& picture, const Galactic
     nebula.starRadiusMax = picture.NI_RADMAX;
 }
 
-void ShapeStars(EllipticalStarfield& stars, int count, float radius, float bias, Vec2 starRadii, std::string_view gradient) {
+void ShapeStars(EllipticalStarfield& stars, int count, float radius, float bias, Vec2 starRadii,
+                std::string_view gradient) {
     stars.starCount = count;
     stars.radius = radius;
     stars.offset = 0;
@@ -84,7 +86,8 @@ bool FloatingSpawnerCluster::ShapeFromPictures() {
     for (const auto& picture : currentObj->IMG) {
         if (picture->NI_STARCOUNT >= 1) ShapeNebula(*nebulaScript, *picture, *currentObj);
         if (picture->EI_STARCOUNT >= 1) {
-            ShapeStars(*ellipticalScript, picture->EI_STARCOUNT, picture->EI_RADIUS, picture->EI_BIAS, {picture->EI_RADMIN, picture->EI_RADMAX}, picture->GRADIENT_TYPE);
+            ShapeStars(*ellipticalScript, picture->EI_STARCOUNT, picture->EI_RADIUS, picture->EI_BIAS,
+                       {picture->EI_RADMIN, picture->EI_RADMAX}, picture->GRADIENT_TYPE);
         }
         if (picture->NI_STARCOUNT >= 1 || picture->EI_STARCOUNT >= 1) return true;
     }
@@ -121,7 +124,8 @@ void FloatingSpawnerCluster::CreateCustomStars(int type) {
     savedType = type;
     DestroyNames();
     ClusterSlider->SetActive(true);
-    if (type >= MemberMode::KnownRadius && type <= MemberMode::All) SliderTitle->SetText(CommonGlobals::Other(OtherString::ClusterSliderTitles + type));
+    if (type >= MemberMode::KnownRadius && type <= MemberMode::All)
+        SliderTitle->SetText(CommonGlobals::Other(OtherString::ClusterSliderTitles + type));
 
     const Object& centre = ClusterParent->Owner();
     const float metresPerParsec = centre.localScale.x / NormalScale * (IsOpenCluster() ? 7.0f / 100 : 1.0f / 1000);
@@ -146,14 +150,16 @@ void FloatingSpawnerCluster::AddStar(const FloatingPosition& position, const Chi
 }
 
 void FloatingSpawnerCluster::addStarName(const std::string& systemName, FloatingTarget& target) {
-    const PinText& label = PinText::Create(CommonGlobals::Instance().TextAboveTemplate, systemName, *Scene1Globals::Instance().PinHolder, target);
+    const PinText& label = PinText::Create(CommonGlobals::Instance().TextAboveTemplate, systemName,
+                                           *Scene1Globals::Instance().PinHolder, target);
     Scene1Globals::StarPins.push_back(label.Owner());
 }
 
 void FloatingSpawnerCluster::CheckDisplacement() {
     if (!currentObj || !ClusterParent->IsActive()) return;
     const auto& members = currentObj->CI;
-    const auto picked = std::find_if(members.begin(), members.end(), [](const auto& member) { return member->NAME == CurrentObjectName(); });
+    const auto picked = std::find_if(members.begin(), members.end(),
+                                     [](const auto& member) { return member->NAME == CurrentObjectName(); });
     displacement = picked == members.end() ? Vec3(0) : (*picked)->POSITION;
     CreateCustomStars(savedType);
 }

@@ -44,7 +44,8 @@ void ShapeSatellite(Object& cloud, const GalacticObject& record, const AtlasList
         hasPicture = true;
     }
     if (record.GALAXYTYPE == "dSph") stars.symmetry = 1;
-    if (IsDwarfElliptical(record)) cloud.localScale = {1, 1, Scene1Globals::GetScale(record, CommonGlobals::GalaxyTypes)};
+    if (IsDwarfElliptical(record))
+        cloud.localScale = {1, 1, Scene1Globals::GetScale(record, CommonGlobals::GalaxyTypes)};
     if (record.DIAMETER > 0) stars.radius = record.DIAMETER / 1000 + 3;
     if (!hasPicture) ApplyRandomLook(stars);
 
@@ -88,7 +89,8 @@ void FloatingSpawnerGalaxy::AddSatellite(const StructureRef& record, const Atlas
     const Vec3 position = isCurrent ? BesideOrigin : (record->POSITION - displacement) / ParsecsPerSpawnUnit;
     Object& satellite = Spawn(position, record->NAME, record);
     ShapeSatellite(satellite.Child(0), *record, atlases);
-    Scene1Globals::Scene1Pins.push_back(AddLabel(satellite, false, Colors::White, LabelImportance(record) + (isCurrent ? 10 : 0)));
+    Scene1Globals::Scene1Pins.push_back(
+        AddLabel(satellite, false, Colors::White, LabelImportance(record) + (isCurrent ? 10 : 0)));
     SatelliteGalaxies.push_back(satellite);
 }
 

@@ -22,8 +22,10 @@ void FloatingSpawnerOrionMap::CreateStructure() {
 
 void FloatingSpawnerOrionMap::AddStructure(const StructureRef& record) {
     const bool isCurrent = SamePosition(record->POSITION, displacement);
-    Object& object = Spawn((isCurrent ? BesideOrigin : record->POSITION - displacement) * SpawnUnitsPerParsec, record->NAME, record);
-    Scene1Globals::OrionPins.push_back(AddLabel(object, !isCurrent, Colors::White, isCurrent ? FirstImportance : LabelImportance(record)));
+    Object& object =
+        Spawn((isCurrent ? BesideOrigin : record->POSITION - displacement) * SpawnUnitsPerParsec, record->NAME, record);
+    Scene1Globals::OrionPins.push_back(
+        AddLabel(object, !isCurrent, Colors::White, isCurrent ? FirstImportance : LabelImportance(record)));
     auto& scaler = object.Get<FloatingScaler>();
     scaler.multiplier = 1;
     scaler.range = Length::Metres(record->DISTANCE_PC);

@@ -15,7 +15,8 @@ void StructureSpawner::Reset(ObjectList& objects, ObjectList& labels) {
 }
 
 void StructureSpawner::CheckDisplacement() {
-    const StructureRef current = Scene1Globals::FindGalacticObjectInList(CurrentObjectName(), Scene1GlobalsCommon::GalacticTree);
+    const StructureRef current =
+        Scene1Globals::FindGalacticObjectInList(CurrentObjectName(), Scene1GlobalsCommon::GalacticTree);
     displacement = current ? current->POSITION : Vec3(0);
 }
 
@@ -30,8 +31,9 @@ Object& StructureSpawner::Spawn(Vec3 position, const std::string& name, const St
 }
 
 Object& StructureSpawner::AddLabel(Object& spawned, bool hideIfClose, Color color, float importance) const {
-    Object& label = CommonGlobals::Instance().CreateObject(spawned.name, *Scene1Globals::Instance().PinHolder,
-                                                           spawned.Get<FloatingTarget>(), root->IsEnabled(), hideIfClose, color);
+    Object& label =
+        CommonGlobals::Instance().CreateObject(spawned.name, *Scene1Globals::Instance().PinHolder,
+                                               spawned.Get<FloatingTarget>(), root->IsEnabled(), hideIfClose, color);
     label.Get<PinText>().importance = importance;
     return label;
 }
@@ -43,7 +45,8 @@ void StructureSpawner::Finish(float factor) {
 float LabelImportance(const StructureRef& structure) {
     const bool properName = structure->NAME.find_first_of("0123456789") == std::string::npos;
     const float brightness = structure->APP_MAG == 0 ? 0.3f : InverseLerp(16, 0, structure->APP_MAG);
-    return (Scene1Globals::Exists3D(structure) ? 0.6f : 0) + (structure->IMG.empty() ? 0 : 1.0f) + (properName ? 1.0f : 0) + 1.4f * brightness;
+    return (Scene1Globals::Exists3D(structure) ? 0.6f : 0) + (structure->IMG.empty() ? 0 : 1.0f) +
+           (properName ? 1.0f : 0) + 1.4f * brightness;
 }
 
 }  // namespace Zentara::GalaxyScene::S1

@@ -47,7 +47,8 @@ Task RefreshStructures(std::vector<std::string> types) {
     const Completion noteVersion = [offered](bool succeeded) {
         if (succeeded) Saves().Save("GStructVer", offered);
     };
-    co_await Scene1GlobalsCommon::POSTGalacticStructures(ServerUri(Endpoint::Structures), LanguageState::language, types, noteVersion);
+    co_await Scene1GlobalsCommon::POSTGalacticStructures(ServerUri(Endpoint::Structures), LanguageState::language,
+                                                         types, noteVersion);
 }
 
 }  // namespace Zentara::GalaxyScene

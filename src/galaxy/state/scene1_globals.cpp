@@ -27,7 +27,8 @@ void Scene1Globals::TogglePins(bool active) {
 void Scene1Globals::DeactivateExceptFor(int k, const Object& go) {
     const bool isGalaxyRoot = &go == Scene1GlobalsCommon::Instance().Scene1Parent.Get();
     for (int i = 0; i < go.ChildCount(); ++i) {
-        go.Child(i).SetActive(isGalaxyRoot && (i == k || (k == GalaxyChild::MilkyWay && i > GalaxyChild::ClusterCloseUp)));
+        go.Child(i).SetActive(isGalaxyRoot &&
+                              (i == k || (k == GalaxyChild::MilkyWay && i > GalaxyChild::ClusterCloseUp)));
     }
     if (k == GalaxyChild::MilkyWay && std::exchange(is2DMap, false)) SetChildrenActive(*TwoDParent, false);
 }
@@ -36,8 +37,10 @@ void Scene1Globals::RespawnView() {
     RaiseEvent(is2DMap ? "SpawnOrionArmMap" : "SpawnGalaxies");
 }
 
-StructureRef Scene1Globals::FindGalacticObjectInList(const std::string& name, const RecordList<GalacticObject>& galObjList) {
-    const auto found = std::find_if(galObjList.begin(), galObjList.end(), [&](const auto& item) { return item->NAME == name; });
+StructureRef Scene1Globals::FindGalacticObjectInList(const std::string& name,
+                                                     const RecordList<GalacticObject>& galObjList) {
+    const auto found =
+        std::find_if(galObjList.begin(), galObjList.end(), [&](const auto& item) { return item->NAME == name; });
     return found == galObjList.end() ? nullptr : *found;
 }
 

@@ -28,7 +28,8 @@ void Scene1GlobalsCommon::OnCreate() {
     isDarkMode = Saves().Load("darkmode", isDarkMode);
 }
 
-Task Scene1GlobalsCommon::POSTGalacticStructures(std::string uri, std::string targetLanguage, std::vector<std::string> type, Completion action) {
+Task Scene1GlobalsCommon::POSTGalacticStructures(std::string uri, std::string targetLanguage,
+                                                 std::vector<std::string> type, Completion action) {
     Form form;
     form.Add("language", targetLanguage);
     form.AddList("type", type);

@@ -24,7 +24,8 @@ public:
     Ref<Object> Scene1Parent;
 
     // Replaces the tree and stores it as "GalacticStructures". No `type` asks for all. A failure changes nothing.
-    static Task POSTGalacticStructures(std::string uri, std::string targetLanguage, std::vector<std::string> type, Completion action);
+    static Task POSTGalacticStructures(std::string uri, std::string targetLanguage, std::vector<std::string> type,
+                                       Completion action);
 
     static AtlasList GetAtlas(const std::string& name, const std::vector<std::string>& tags);
     // Prefers a picture that has a starfield, and falls back to the default sprite.

@@ -20,10 +20,26 @@ struct Measure {
     float jupiterInSuns;
 };
 
-constexpr Measure RadiusMeasure{OS::Radius, OS::EarthRadii, OS::JupiterRadii, OS::SolarRadii,
-    &SystemComponent::RADIUS_EARTH, &SystemComponent::RADIUS_JUPITER, &SystemComponent::RADIUS_SOL, 11.2089, 0.0892147, 0.10045f};
-constexpr Measure MassMeasure{OS::Mass, OS::EarthMasses, OS::JupiterMasses, OS::SolarMasses,
-    &SystemComponent::MASS_EARTH, &SystemComponent::MASS_JUPITER, &SystemComponent::MASS_SOL, EarthMassesPerJupiter, 0.003146, 0.0009548f};
+constexpr Measure RadiusMeasure{OS::Radius,
+                                OS::EarthRadii,
+                                OS::JupiterRadii,
+                                OS::SolarRadii,
+                                &SystemComponent::RADIUS_EARTH,
+                                &SystemComponent::RADIUS_JUPITER,
+                                &SystemComponent::RADIUS_SOL,
+                                11.2089,
+                                0.0892147,
+                                0.10045f};
+constexpr Measure MassMeasure{OS::Mass,
+                              OS::EarthMasses,
+                              OS::JupiterMasses,
+                              OS::SolarMasses,
+                              &SystemComponent::MASS_EARTH,
+                              &SystemComponent::MASS_JUPITER,
+                              &SystemComponent::MASS_SOL,
+                              EarthMassesPerJupiter,
+                              0.003146,
+                              0.0009548f};
 
 std::string Known(float value, const std::string& suffix = "") {
     return value != 0 ? GeneralText(value) + suffix : "";
@@ -89,7 +105,9 @@ private:
     void AddMeasure(const Measure& m) {
         const auto label = [&](int unit) { return words_[m.label] + "(" + words_[unit] + ")"; };
         const auto inEarths = [&](const std::string& left) { Add(left, label(m.earthUnit), ReferenceInEarths(m)); };
-        const auto inJupiters = [&](const std::string& left) { Add(left, label(m.jupiterUnit), ReferenceInJupiters(m)); };
+        const auto inJupiters = [&](const std::string& left) {
+            Add(left, label(m.jupiterUnit), ReferenceInJupiters(m));
+        };
         const float earths = c.*m.inEarths, jupiters = c.*m.inJupiters;
 
         if (c.NAME == "Jupiter") {
@@ -101,7 +119,8 @@ private:
             const bool converted = m.label == OS::Mass && !withJupiter_ && !IsMeasuredInJupiters(jupiters);
             converted ? inEarths(DecimalsText(jupiters * m.earthsPerJupiter, 4)) : inJupiters(GeneralText(jupiters));
         }
-        if (IsSun() || c.*m.inSuns != UnknownRatio) Add(GeneralText(c.*m.inSuns), label(m.solarUnit), ReferenceInSuns(m));
+        if (IsSun() || c.*m.inSuns != UnknownRatio)
+            Add(GeneralText(c.*m.inSuns), label(m.solarUnit), ReferenceInSuns(m));
     }
 
     void AddPhysics() {
@@ -111,7 +130,8 @@ private:
         for (const PlanetClassRow& row : PlanetClassRows()) {
             Add(row.translate(c.*row.field), words_[row.label], row.translate(r.*row.field));
         }
-        const std::string temperature = c.EST_TEMPERATURE != 0 ? GeneralText(c.EST_TEMPERATURE) : RangeText(c.TEMPERATURE_MIN, c.TEMPERATURE_MAX);
+        const std::string temperature =
+            c.EST_TEMPERATURE != 0 ? GeneralText(c.EST_TEMPERATURE) : RangeText(c.TEMPERATURE_MIN, c.TEMPERATURE_MAX);
         Add(WithSuffix(temperature, " K"), words_[OS::Temperature], Known(r.EST_TEMPERATURE, " K"));
     }
 
@@ -122,7 +142,9 @@ private:
         const std::string& axis = words_[OS::SemiMajorAxis];
         Number(OS::SemiMajorAxis, &SystemComponent::SMAXIS_AU, " AU");
         Add(Known(c.SMAXISAVG_AU, " AU"), axis, Known(r.SMAXIS_AU != 0 ? r.SMAXIS_AU : r.SMAXISAVG_AU, " AU"));
-        const auto range = [](const SystemComponent& b) { return WithSuffix(RangeText(b.SMAXISMIN_AU, b.SMAXISMAX_AU), " AU"); };
+        const auto range = [](const SystemComponent& b) {
+            return WithSuffix(RangeText(b.SMAXISMIN_AU, b.SMAXISMAX_AU), " AU");
+        };
         Add(range(c), axis, range(r));
         const auto period = [this](const SystemComponent& b) {
             return IsKnownPeriod(b.PERIOD_DAYS) ? FixedPointText(b.PERIOD_DAYS) + " " + words_[OS::Days] : "";

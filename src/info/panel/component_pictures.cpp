@@ -22,7 +22,8 @@ bool IsPlanet(const SystemComponent& c) {
 
 ComponentPicture SolarBodyPicture(const SystemComponent& c) {
     const std::string& name = c.NAME;
-    if (name == "Mercury" || name == "Venus" || name == "Earth" || name == "Mars" || c.TYPE == "Dwarf planet") return {name, -150};
+    if (name == "Mercury" || name == "Venus" || name == "Earth" || name == "Mars" || c.TYPE == "Dwarf planet")
+        return {name, -150};
     if (name == "Asteroid belt" || name == "Kuiper belt") return Debris;
     return {name, name == "Saturn" ? 0 : -100};
 }
@@ -32,7 +33,9 @@ std::string GiantSprite(const SystemComponent& c) {
     if (IsPuffy(c)) return "puffy";
     if (IsHotGiant(c)) return "hotjovian";
     // A giant of no known kind must not look like a star, or like the body that was shown before.
-    return c.PLANETSUBTYPE == "Neptune-like" ? "coldjovian" : c.PLANETSUBTYPE == "Jupiter-like" ? "icon_jovian" : "unknown";
+    return c.PLANETSUBTYPE == "Neptune-like"   ? "coldjovian"
+           : c.PLANETSUBTYPE == "Jupiter-like" ? "icon_jovian"
+                                               : "unknown";
 }
 
 std::string TerrestrialSprite(const SystemComponent& c) {

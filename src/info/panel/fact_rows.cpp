@@ -26,7 +26,8 @@ void AddKindAndSize(FactList& facts, const ObjectInfo& o) {
     if (!o.MASS_SOL.empty()) facts.Add(OS::Mass, o.MASS_SOL + facts.Unit(OS::SolarMasses));
     if (o.NOSTARS_BIL != 0) facts.Add(OS::NumberOfStars, std::to_string(o.NOSTARS_BIL) + facts.Unit(OS::Billion));
     if (!o.CONSTELLATION.empty()) {
-        facts.Add(OS::Constellation, CommonGlobals::GetNomenclatorTranslation(CommonGlobals::constellations, o.CONSTELLATION));
+        facts.Add(OS::Constellation,
+                  CommonGlobals::GetNomenclatorTranslation(CommonGlobals::constellations, o.CONSTELLATION));
     }
 }
 
@@ -81,7 +82,8 @@ bool IsKnownPeriod(float periodDays) {
 
 std::string DesignationList(const RecordList<CatalogInfo>& designations) {
     std::vector<std::string> names;
-    for (const auto& entry : designations) names.push_back((entry->CAT == "NAME" ? "" : entry->CAT + " ") + entry->DESIGNATION);
+    for (const auto& entry : designations)
+        names.push_back((entry->CAT == "NAME" ? "" : entry->CAT + " ") + entry->DESIGNATION);
     return Join(names, ". ");
 }
 

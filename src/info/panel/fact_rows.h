@@ -42,7 +42,8 @@ public:
     // A header and two rows, unless the record has no hour of right ascension.
     template <class Record>
     void Astrometry(const Record& r) {
-        if (r.RAJ2000_h != 0) AddCoordinates(r.RAJ2000_h, r.RAJ2000_m, r.RAJ2000_s, r.DEJ2000_d, r.DEJ2000_m, r.DEJ2000_s);
+        if (r.RAJ2000_h != 0)
+            AddCoordinates(r.RAJ2000_h, r.RAJ2000_m, r.RAJ2000_s, r.DEJ2000_d, r.DEJ2000_m, r.DEJ2000_s);
     }
     // From the distance where there is one.
     void Parallax(float stored, float distancePc);

@@ -47,7 +47,8 @@ void NewInfoPanel::Compare(const SystemComponent& comp) {
     flip = true;
     for (const ComparisonRow& row : ComparisonRows(comp, *reference, pair.withJupiter, Vocabulary::OfScene())) {
         row.IsHeader() ? AddInfopanelItem({row.label}, ComparisonHZGroups, *CompareInfoText)
-                       : AddComparisonItem(LeftColumn(row.left), CommonGlobals::PadBoth(row.label, LabelWidth), RightColumn(row.right));
+                       : AddComparisonItem(LeftColumn(row.left), CommonGlobals::PadBoth(row.label, LabelWidth),
+                                           RightColumn(row.right));
     }
 }
 
@@ -58,7 +59,8 @@ void NewInfoPanel::AddComparisonItem(const std::string& item1, const std::string
     row.Child(ComparisonPart::Right).Get<Text>().SetText(item3);
 }
 
-std::shared_ptr<SystemComponent> NewInfoPanel::GetCompare(const std::string& name, const RecordList<SystemComponent>& scList) {
+std::shared_ptr<SystemComponent> NewInfoPanel::GetCompare(const std::string& name,
+                                                          const RecordList<SystemComponent>& scList) {
     for (const Body& comp : scList) {
         if (comp->NAME == name) return comp;
         if (Body found = GetCompare(name, comp->CHILDREN)) return found;

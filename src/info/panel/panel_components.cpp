@@ -49,7 +49,8 @@ void NewInfoPanel::DeselectAllComponents() {
 
 void NewInfoPanel::CreateComponentInfo(const SystemComponent& comp, const SystemComponent* massCenter) {
     CommonGlobals::DestroyObjectsInList(InfoPanelCompHZGroups);
-    for (const FactRow& row : ComponentFacts(comp, massCenter, objInfo ? objInfo->DISTANCE_PC : 0, Vocabulary::OfScene())) {
+    for (const FactRow& row :
+         ComponentFacts(comp, massCenter, objInfo ? objInfo->DISTANCE_PC : 0, Vocabulary::OfScene())) {
         AddInfopanelItem(row, InfoPanelCompHZGroups, *ComponentInfoText);
     }
 }
@@ -59,7 +60,8 @@ Task NewInfoPanel::ScrollDown() {
     co_await Seconds{0.2f};
     const float from = InfoPanelContent->Offset();
     const Vec2 icons = RectOf(*ComponentsSection).ScreenRect().min;
-    const float to = std::min(InfoPanelContent->MaxOffset(), RectOf(InfoPanelContent->Content()).ScreenToLocal(icons).y);
+    const float to =
+        std::min(InfoPanelContent->MaxOffset(), RectOf(InfoPanelContent->Content()).ScreenToLocal(icons).y);
     for (float t = 0; t < 1;) {
         t += Time().delta * Time().timeScale * 2;
         InfoPanelContent->SetOffset(Lerp(from, to, t));
@@ -67,7 +69,8 @@ Task NewInfoPanel::ScrollDown() {
     }
 }
 
-bool NewInfoPanel::CheckObjectComponents(const std::string& name, const RecordList<SystemComponent>& scList, bool found) {
+bool NewInfoPanel::CheckObjectComponents(const std::string& name, const RecordList<SystemComponent>& scList,
+                                         bool found) {
     return found || GetCompare(name, scList);
 }
 

@@ -21,7 +21,8 @@ void NewInfoPanel::ShowChart(int step) {
     ChartTitle->SetText(CommonGlobals::Other(page.title));
     if (ChartGO) ChartGO->DestroyNow();
     const std::vector<ChartEntry> entries = ChartEntries(page);
-    const PieStyle style = page.form == ChartForm::NeutronStarPie ? PieStyle{.hole = 0.3f, .gapDegrees = 5} : PieStyle{};
+    const PieStyle style =
+        page.form == ChartForm::NeutronStarPie ? PieStyle{.hole = 0.3f, .gapDegrees = 5} : PieStyle{};
     ChartGO = page.form == ChartForm::Bars ? AddBarChart(*StatisticsSection, entries, ChartText)
                                            : AddPieChart(*StatisticsSection, entries, ChartText, style);
     onChartShown(!entries.empty());

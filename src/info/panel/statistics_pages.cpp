@@ -18,7 +18,8 @@ constexpr StatisticsPage InterstellarGas{OS::Type, Pie, &G::InterstellarGas, Thr
 constexpr StatisticsPage Magnetars{OS::MagnetarChart, Pie, &G::MagnetarTypes, Through<G::simbadTypes>};
 constexpr StatisticsPage PlanetClasses{OS::PlanetClassChart, Pie, &G::Planets, Through<G::planetClasses>};
 constexpr StatisticsPage Disks{OS::DiskChart, Pie, &G::CircumstellarDisks, Through<G::diskTypes>};
-constexpr StatisticsPage NeutronStars{OS::NeutronStarChart, NeutronStarPie, &G::NeutronStarTypes, Through<G::pulsarTypes>};
+constexpr StatisticsPage NeutronStars{OS::NeutronStarChart, NeutronStarPie, &G::NeutronStarTypes,
+                                      Through<G::pulsarTypes>};
 constexpr StatisticsPage StellarObjects{OS::Type, Bars, &G::StellarObjects, Through<G::simbadTypes>};
 constexpr StatisticsPage YoungStars{OS::YoungStarChart, Pie, &G::EnvelopedStarTypes, Through<G::simbadTypes>};
 constexpr StatisticsPage VariableStars{OS::VariableStarChart, Bars, &G::VariableStarTypes, Through<G::simbadTypes>};
@@ -60,11 +61,22 @@ std::optional<std::pair<Color, Color>> SpectralColors(const std::string& code) {
     using namespace Colors;
     constexpr Color Orange = Color::Rgb(0xFFA500);
     static const std::map<std::string, std::pair<Color, Color>> colors = {
-        {"O", {Blue, Blue}}, {"W", {Blue, Blue}}, {"LBV", {Blue, Blue}}, {"B", {Cyan, Cyan}}, {"OB", {Cyan, Cyan}},
-        {"A", {White, Cyan}}, {"F", {White, Yellow}}, {"G", {Yellow, Yellow}}, {"K", {Orange, Orange}},
-        {"M", {Red, Red}}, {"L/T/Y", {Magenta, Magenta}}, {"D", {White, Cyan}},
-        {"C", {Color::Rgb(0xff4e07), Color::Rgb(0xff7742)}}, {"S", {Color::Rgb(0xe56b14), Color::Rgb(0xe57f37)}},
-        {"MS/SC", {Color::Rgb(0xd36352), Color::Rgb(0xce3300)}}, {"UKN", {Green, Green}}};
+        {"O", {Blue, Blue}},
+        {"W", {Blue, Blue}},
+        {"LBV", {Blue, Blue}},
+        {"B", {Cyan, Cyan}},
+        {"OB", {Cyan, Cyan}},
+        {"A", {White, Cyan}},
+        {"F", {White, Yellow}},
+        {"G", {Yellow, Yellow}},
+        {"K", {Orange, Orange}},
+        {"M", {Red, Red}},
+        {"L/T/Y", {Magenta, Magenta}},
+        {"D", {White, Cyan}},
+        {"C", {Color::Rgb(0xff4e07), Color::Rgb(0xff7742)}},
+        {"S", {Color::Rgb(0xe56b14), Color::Rgb(0xe57f37)}},
+        {"MS/SC", {Color::Rgb(0xd36352), Color::Rgb(0xce3300)}},
+        {"UKN", {Green, Green}}};
     const auto found = colors.find(code);
     return found == colors.end() ? std::nullopt : std::optional(found->second);
 }
@@ -75,7 +87,8 @@ std::vector<StatisticsPage> StatisticsPages(const ObjectInfo& object, const std:
     std::vector<StatisticsPage> pages;
     if (!object.SYSTEMTYPE.IsAbsent()) pages.push_back(SystemTypes);
     if (!object.TYPE.IsAbsent() && object.TYPE != "Satellite Galaxy" && object.TYPE != "Region") {
-        pages.push_back(object.TYPE == "Globular cluster" || object.TYPE == "Open cluster" ? Clusters : InterstellarGas);
+        pages.push_back(object.TYPE == "Globular cluster" || object.TYPE == "Open cluster" ? Clusters
+                                                                                           : InterstellarGas);
     }
     StatisticsComponentParse(object.COMPONENT, currentObject, pages);
     return pages;

@@ -23,7 +23,8 @@ void SwitchOff(const ObjectList& chips) {
     }
 }
 
-Toggle& AddChip(const Template& recipe, Object& parent, const std::string& name, const std::string& label, const Sprite& picture) {
+Toggle& AddChip(const Template& recipe, Object& parent, const std::string& name, const std::string& label,
+                const Sprite& picture) {
     Object& chip = Instantiate(recipe, parent);
     chip.name = name;
     chip.Child(ChipPart::Picture).Get<Image>().sprite = picture;
@@ -38,7 +39,8 @@ void SearchSystem::SetNoms() {
     // Without classes there is only the chip of the unknown stars, which is not worth keeping.
     if (runSearchStarTypeOnce) CreateSpectralTypeContent();
     runSearchStarTypeOnce = CommonGlobals::spectralClasses.empty();
-    for (ObjectList* chips : {&instantiatedCatalogs, &CommonGlobals::Instance().instantiatedStarSystemTypes, &instantiatedNeutronStarTypes, &instantiatedDiskTypes, &instantiatedPlanetClasses})
+    for (ObjectList* chips : {&instantiatedCatalogs, &CommonGlobals::Instance().instantiatedStarSystemTypes,
+                              &instantiatedNeutronStarTypes, &instantiatedDiskTypes, &instantiatedPlanetClasses})
         CommonGlobals::DestroyObjectsInList(*chips);
     CreateCatalogContent();
     CreateStarSystemTypeContent(*StarSystemContent, *StarSystemTypeClearFilters);
@@ -51,7 +53,8 @@ void SearchSystem::SetNoms() {
 
 void SearchSystem::CreateSpectralTypeContent() {
     CommonGlobals::DestroyObjectsInList(instantiatedSpectralTypes);
-    for (const SpectralChip& chip : SpectralChips(CommonGlobals::spectralClasses, CommonGlobals::Other(OtherString::UnknownSpectralClass)))
+    for (const SpectralChip& chip :
+         SpectralChips(CommonGlobals::spectralClasses, CommonGlobals::Other(OtherString::UnknownSpectralClass)))
         instantiatedSpectralTypes.emplace_back(AddSpectralChip(StarTypeItemTemplate, *StarTypeContent, chip));
 }
 
@@ -70,10 +73,12 @@ void SearchSystem::CreateCatalogContent() {
 }
 
 template <class Record>
-void SearchSystem::CreateListChips(const RecordList<Record>& entries, Object& parent, ObjectList& chips, Choices& choices, Object& clearControl) {
+void SearchSystem::CreateListChips(const RecordList<Record>& entries, Object& parent, ObjectList& chips,
+                                   Choices& choices, Object& clearControl) {
     for (const auto& entry : entries) {
         const std::string name = entry->NAME;
-        Toggle& chip = AddChip(HorizontalItemTemplate, parent, name, CommonGlobals::GetNomenclatorTranslation(entries, name), GetSprite(entry->CODE));
+        Toggle& chip = AddChip(HorizontalItemTemplate, parent, name,
+                               CommonGlobals::GetNomenclatorTranslation(entries, name), GetSprite(entry->CODE));
         chip.onValueChanged.Connect(clearControl, [&choices, &clearControl, name](bool on) {
             if (on) choices.push_back(name);
             clearControl.SetActive(on || !RemoveChoice(choices, name));
@@ -83,15 +88,18 @@ void SearchSystem::CreateListChips(const RecordList<Record>& entries, Object& pa
 }
 
 void SearchSystem::CreateStarSystemTypeContent(Object& content, Object& clearControl) {
-    CreateListChips(CommonGlobals::systemTypes, content, CommonGlobals::Instance().instantiatedStarSystemTypes, systemtype, clearControl);
+    CreateListChips(CommonGlobals::systemTypes, content, CommonGlobals::Instance().instantiatedStarSystemTypes,
+                    systemtype, clearControl);
 }
 
 void SearchSystem::CreateNeutronStarTypeContent() {
-    CreateListChips(CommonGlobals::pulsarTypes, *NeutronStarTypeContent, instantiatedNeutronStarTypes, neutronstartype, *NeutronStarTypeClearFilters);
+    CreateListChips(CommonGlobals::pulsarTypes, *NeutronStarTypeContent, instantiatedNeutronStarTypes, neutronstartype,
+                    *NeutronStarTypeClearFilters);
 }
 
 void SearchSystem::CreatePlanetMassClassContent() {
-    CreateListChips(CommonGlobals::planetClasses, *PlanetClassContent, instantiatedPlanetClasses, massclass, *PlanetClassClearFilters);
+    CreateListChips(CommonGlobals::planetClasses, *PlanetClassContent, instantiatedPlanetClasses, massclass,
+                    *PlanetClassClearFilters);
 }
 
 void SearchSystem::CreateDiskTypeContent() {
@@ -99,7 +107,8 @@ void SearchSystem::CreateDiskTypeContent() {
 }
 
 Sprite SearchSystem::GetSprite(const std::string& name) const {
-    const auto found = std::ranges::find(SearchIcons, ToLower(name), [](const Sprite& icon) { return ToLower(icon.Name()); });
+    const auto found =
+        std::ranges::find(SearchIcons, ToLower(name), [](const Sprite& icon) { return ToLower(icon.Name()); });
     return found == SearchIcons.end() ? Sprite{} : *found;
 }
 
@@ -121,7 +130,8 @@ void SearchSystem::RemoveZoneClass(const std::string& name) {
 
 void SearchSystem::RemoveSystemType(const std::string& name) {
     if (!RemoveChoice(systemtype, name)) return;
-    for (const auto& control : {NeutronStarSystemTypeClearFilters, StarSystemTypeClearFilters, DiskSystemTypeClearFilters, PlanetSystemTypeClearFilters})
+    for (const auto& control : {NeutronStarSystemTypeClearFilters, StarSystemTypeClearFilters,
+                                DiskSystemTypeClearFilters, PlanetSystemTypeClearFilters})
         control->SetActive(false);
 }
 
@@ -131,7 +141,8 @@ void SearchSystem::CheckBases(const std::string& code, bool remove) {
 }
 
 void SearchSystem::ResetPlanetTypeParameters() {
-    for (Choices* choices : {&compositionclass, &massclass, &zoneclass, &planettype, &gianttype, &terrestrialtype, &habitableclass, &atmosphereclass})
+    for (Choices* choices : {&compositionclass, &massclass, &zoneclass, &planettype, &gianttype, &terrestrialtype,
+                             &habitableclass, &atmosphereclass})
         choices->clear();
 }
 

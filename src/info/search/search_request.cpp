@@ -47,7 +47,8 @@ SearchFilters SearchSystem::ChosenFilters() const {
         .giantType = gianttype,
         .terrestrialType = terrestrialtype,
     };
-    const std::string& typed = (StarNameInputField->GetText().empty() ? NeutronStarInputField : StarNameInputField)->GetText();
+    const std::string& typed =
+        (StarNameInputField->GetText().empty() ? NeutronStarInputField : StarNameInputField)->GetText();
     if (!typed.empty()) filters.name = NormaliseName(typed);
     if (!catalog.IsAbsent()) SetDesignation(filters, catalog, CatalogDesignation->GetText());
 
@@ -96,7 +97,8 @@ void SearchSystem::RequestPage(const SearchFilters& filters, int skip, bool isNe
         succeeded ? HandleReply(filters, skip, isNewSearch) : RaiseEvent("Show Notification SearchOffline");
         ReturnToIdle();
     };
-    pageRequest_ = StartTask(CommonGlobals::POSTSearchObjects(ServerUri(Endpoint::Search), skip, PageSize, filters, done));
+    pageRequest_ =
+        StartTask(CommonGlobals::POSTSearchObjects(ServerUri(Endpoint::Search), skip, PageSize, filters, done));
 }
 
 void SearchSystem::HandleReply(const SearchFilters& filters, int skip, bool isNewSearch) {
@@ -114,7 +116,8 @@ void SearchSystem::HandleReply(const SearchFilters& filters, int skip, bool isNe
     ShowRows(searchRes);
     RaiseEvent("Hide Search Button Holder");
     if (count != PendingCount) return;
-    countRequest_ = StartTask(CommonGlobals::POSTDBstatsV2(ServerUri(Endpoint::Statistics), {}, {}, Saves().Load<std::string>("SearchResultsQuery"),
+    countRequest_ = StartTask(CommonGlobals::POSTDBstatsV2(ServerUri(Endpoint::Statistics), {}, {},
+                                                           Saves().Load<std::string>("SearchResultsQuery"),
                                                            [this](bool succeeded) { HandleCount(succeeded); }));
 }
 

@@ -10,7 +10,8 @@ namespace Zentara::SearchSystem {
 namespace {
 
 constexpr std::size_t LongestName = 40;
-constexpr std::string_view CataloguePrefixes[] = {"gj", "1swasp", "tyc", "bd", "cd", "sdss", "hat", "2mass", "hd", "hip"};
+constexpr std::string_view CataloguePrefixes[] = {"gj",   "1swasp", "tyc",   "bd", "cd",
+                                                  "sdss", "hat",    "2mass", "hd", "hip"};
 
 // `prefix` is in lower case.
 bool OpensWith(std::string_view phrase, std::string_view prefix) {

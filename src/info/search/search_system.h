@@ -72,8 +72,12 @@ public:
     static void CheckBases(const std::string& code, bool remove);
 
     // All but the pulsar planets' start from no filter at all.
-    void SetGasGiantParameters() { SetPreset("Gas Giant", gianttype, {"Hot Jupiter", "Ultra hot Jupiter", "Jupiter-like"}); }
-    void SetIceGiantParameters() { SetPreset("Ice Giant", gianttype, {"Hot Neptune", "Ultra hot Neptune", "Neptune-like"}); }
+    void SetGasGiantParameters() {
+        SetPreset("Gas Giant", gianttype, {"Hot Jupiter", "Ultra hot Jupiter", "Jupiter-like"});
+    }
+    void SetIceGiantParameters() {
+        SetPreset("Ice Giant", gianttype, {"Hot Neptune", "Ultra hot Neptune", "Neptune-like"});
+    }
     void SetWaterWorldParameters() { SetTerrestrialPreset("Water world"); }
     void SetChthonianPlanetParameters() { SetTerrestrialPreset("Chthonian planet"); }
     void SetFrozenWorldParameters() { SetTerrestrialPreset("Frozen world"); }
@@ -116,7 +120,8 @@ private:
     void CreateDiskTypeContent();
     // Gives each entry a chip that shows the clear control and keeps the entry's name in `choices`.
     template <class Record>
-    void CreateListChips(const RecordList<Record>& entries, Object& parent, ObjectList& chips, Choices& choices, Object& clearControl);
+    void CreateListChips(const RecordList<Record>& entries, Object& parent, ObjectList& chips, Choices& choices,
+                         Object& clearControl);
     Sprite GetSprite(const std::string& name) const;
 
     bool isMainStar = true;

@@ -25,7 +25,8 @@ struct SpectralChip {
 enum class ClassS { OwnChip, IntermediateCarbon };
 
 // In the order of the classes, and then the chip of the stars without a class.
-std::vector<SpectralChip> SpectralChips(const RecordList<SpectralClass>& classes, const std::string& unknownLabel, ClassS classS = ClassS::OwnChip);
+std::vector<SpectralChip> SpectralChips(const RecordList<SpectralClass>& classes, const std::string& unknownLabel,
+                                        ClassS classS = ClassS::OwnChip);
 // What a request asks for when the chip of that name is chosen.
 std::string SpectralCode(const std::string& chipName);
 Object& AddSpectralChip(const Template& recipe, Object& parent, const SpectralChip& chip);

@@ -22,8 +22,8 @@ struct OrbitPlan {
 };
 
 constexpr OrbitPlan Orbits[] = {
-    {0.95f, 0.38f, {62, 20, 35}, 200, 0x9CC2FF},   {1.1f, 0.45f, {-48, 150, 70}, 40, 0xBCD4FF},
-    {1.3f, 0.5f, {75, 250, -80}, 120, 0x86B4FF}, {1.0f, 0.25f, {25, 310, -25}, 300, 0xFFD9A8},
+    {0.95f, 0.38f, {62, 20, 35}, 200, 0x9CC2FF},  {1.1f, 0.45f, {-48, 150, 70}, 40, 0xBCD4FF},
+    {1.3f, 0.5f, {75, 250, -80}, 120, 0x86B4FF},  {1.0f, 0.25f, {25, 310, -25}, 300, 0xFFD9A8},
     {1.5f, 0.55f, {-70, 40, 100}, 340, 0xA8C8FF},
 };
 
@@ -73,7 +73,10 @@ void AddCluster(Object& parent) {
     cluster.starRadiusMin = 1.6f;
     cluster.starRadiusMax = 7;
     cluster.starRadiusBias = 4;
-    cluster.starColors = {{{0, Color::Rgb(0xFF7A3C)}, {0.55f, Color::Rgb(0xFFC488)}, {0.82f, Color::Rgb(0xFFF2E0)}, {1, Color::Rgb(0x8CB8FF)}}};
+    cluster.starColors = {{{0, Color::Rgb(0xFF7A3C)},
+                           {0.55f, Color::Rgb(0xFFC488)},
+                           {0.82f, Color::Rgb(0xFFF2E0)},
+                           {1, Color::Rgb(0x8CB8FF)}}};
     cluster.haze = 0.22f;
     cluster.hazeColor = Color::Rgb(0xFF7A48);
 }

@@ -18,7 +18,8 @@ public:
     void AddGlow(Vec2 centre, float radius, Color color) {
         const Vec2 middle = Vec2(1 + centre.x, 1 - centre.y) * (Side / 2.0f);
         const float pixels = radius * Side / 2;
-        const glm::ivec2 from = glm::max(glm::ivec2(middle - 3 * pixels), 0), to = glm::min(glm::ivec2(middle + 3 * pixels), Side - 1);
+        const glm::ivec2 from = glm::max(glm::ivec2(middle - 3 * pixels), 0),
+                         to = glm::min(glm::ivec2(middle + 3 * pixels), Side - 1);
         for (int y = from.y; y <= to.y; ++y) {
             for (int x = from.x; x <= to.x; ++x) {
                 const Vec2 away = (Vec2(x, y) + 0.5f - middle) / pixels;
@@ -56,20 +57,24 @@ Vec2 OnCircle(float share) {
 void PaintOpenCluster(LightCanvas& canvas) {
     constexpr Color Blue = Color::Rgb(0x6FA8FF);
     canvas.AddGlow({0, 0}, 0.5f, Blue.WithAlpha(0.3f));
-    for (int i = 0; i < 8; ++i) canvas.AddStar(OnCircle(0.382f * i) * (0.2f * std::sqrt(i + 0.1f)), 0.05f - 0.0028f * i, Blue);
+    for (int i = 0; i < 8; ++i)
+        canvas.AddStar(OnCircle(0.382f * i) * (0.2f * std::sqrt(i + 0.1f)), 0.05f - 0.0028f * i, Blue);
     for (int i = 0; i < 40; ++i) canvas.AddStar(canvas.Scatter(0.36f), 0.011f, Blue.WithAlpha(0.5f));
 }
 
 void PaintBall(LightCanvas& canvas, Vec2 shape, Color tint, float core, int stars) {
     canvas.AddGlow({0, 0}, 0.16f, tint.WithAlpha(2.2f * core));
-    for (const float x : {-1.0f, 1.0f}) canvas.AddGlow({x * (shape.x - shape.y), 0}, 1.6f * shape.y, tint.WithAlpha(0.22f + 0.15f * core));
-    for (int i = 0; i < stars; ++i) canvas.AddStar(canvas.Scatter(1) * shape, 0.009f, tint.WithAlpha(canvas.random.Range(0.08f, 0.45f)));
+    for (const float x : {-1.0f, 1.0f})
+        canvas.AddGlow({x * (shape.x - shape.y), 0}, 1.6f * shape.y, tint.WithAlpha(0.22f + 0.15f * core));
+    for (int i = 0; i < stars; ++i)
+        canvas.AddStar(canvas.Scatter(1) * shape, 0.009f, tint.WithAlpha(canvas.random.Range(0.08f, 0.45f)));
 }
 
 void PaintCloud(LightCanvas& canvas, Color outer, Color inner) {
     for (int i = 0; i < 46; ++i) {
         const Vec2 place = canvas.Scatter(0.24f);
-        canvas.AddGlow(place, canvas.random.Range(0.08f, 0.24f), Lerp(inner, outer, glm::length(place) * 3).WithAlpha(0.24f * outer.a));
+        canvas.AddGlow(place, canvas.random.Range(0.08f, 0.24f),
+                       Lerp(inner, outer, glm::length(place) * 3).WithAlpha(0.24f * outer.a));
     }
     for (int i = 0; i < 7; ++i) canvas.AddStar(canvas.Scatter(0.26f), 0.013f, Colors::White.WithAlpha(0.6f));
 }
@@ -93,9 +98,12 @@ void PaintMilkyWay(LightCanvas& canvas, const std::string& litPart) {
     const float unit = 52 / reach, strength = lit.empty() ? 1 : 0.55f;
     canvas.AddGlow({0, 0}, 0.5f * unit, Color::Rgb(0xB8B4E0, 0.35f * strength));
     canvas.AddGlow({0, 0}, 0.12f * unit, Color::Rgb(0xFFCE96, 2 * strength));
-    for (const Vec3 point : CourseOf("Galactic Bar")) canvas.AddGlow(flat(point), 0.08f * unit, Color::Rgb(0xFFC080, 0.05f * strength));
-    for (const char* arm : {"Scutum-Centaurus Arm", "Perseus Arm", "Carina-Sagittarius Arm", "Outer Arm", "Norma Arm"}) {
-        for (const Vec3 point : CourseOf(arm)) canvas.AddGlow(flat(point) + canvas.Scatter(0.01f), 0.04f * unit, Color::Rgb(0x6F9FFF, 0.22f * strength));
+    for (const Vec3 point : CourseOf("Galactic Bar"))
+        canvas.AddGlow(flat(point), 0.08f * unit, Color::Rgb(0xFFC080, 0.05f * strength));
+    for (const char* arm :
+         {"Scutum-Centaurus Arm", "Perseus Arm", "Carina-Sagittarius Arm", "Outer Arm", "Norma Arm"}) {
+        for (const Vec3 point : CourseOf(arm))
+            canvas.AddGlow(flat(point) + canvas.Scatter(0.01f), 0.04f * unit, Color::Rgb(0x6F9FFF, 0.22f * strength));
     }
     for (const Vec3 point : lit) canvas.AddGlow(flat(point), 0.032f, Color::Rgb(0xFFB030, 1.3f));
 }
@@ -121,7 +129,8 @@ void Paint(LightCanvas& canvas, MapSymbol symbol) {
         case MapSymbol::Sun:
             return canvas.AddStar({0, 0}, 0.17f, Colors::White.WithAlpha(1.6f));
         case MapSymbol::Ring:
-            for (int i = 0; i < 240; ++i) canvas.AddGlow(OnCircle(i / 240.0f) * 0.8f, 0.028f, Colors::White.WithAlpha(1));
+            for (int i = 0; i < 240; ++i)
+                canvas.AddGlow(OnCircle(i / 240.0f) * 0.8f, 0.028f, Colors::White.WithAlpha(1));
     }
 }
 
@@ -144,9 +153,9 @@ Sprite SymbolSprite(MapSymbol symbol) {
 
 Sprite Illustration(const GalacticObject& structure) {
     static const std::map<std::string, MapSymbol> symbols = {
-        {"Open cluster", MapSymbol::OpenCluster},     {"Globular cluster", MapSymbol::GlobularCluster},
-        {"Emission nebula", MapSymbol::RedNebula},    {"Reflection nebula", MapSymbol::BlueNebula},
-        {"Planetary nebula", MapSymbol::Shell},       {"Supernova remnant", MapSymbol::Shell},
+        {"Open cluster", MapSymbol::OpenCluster},  {"Globular cluster", MapSymbol::GlobularCluster},
+        {"Emission nebula", MapSymbol::RedNebula}, {"Reflection nebula", MapSymbol::BlueNebula},
+        {"Planetary nebula", MapSymbol::Shell},    {"Supernova remnant", MapSymbol::Shell},
         {"Dark nebula", MapSymbol::DarkCloud}};
     if (structure.TYPE != "Region") {
         const auto found = symbols.find(structure.TYPE);
@@ -154,7 +163,8 @@ Sprite Illustration(const GalacticObject& structure) {
     }
     static std::map<std::string, Sprite> regions;
     Sprite& sprite = regions[structure.NAME];
-    if (!sprite) sprite = Painted(structure.NAME, [name = structure.NAME](LightCanvas& canvas) { PaintMilkyWay(canvas, name); });
+    if (!sprite)
+        sprite = Painted(structure.NAME, [name = structure.NAME](LightCanvas& canvas) { PaintMilkyWay(canvas, name); });
     return sprite;
 }
 

@@ -53,7 +53,10 @@ SpiralArm InUnits(SpiralArm course) {
 }
 
 Gradient YoungColors() {
-    return {{{0, Color::Rgb(0xFF7BA8)}, {0.08f, Color::Rgb(0xFFE9D6)}, {0.35f, Color::Rgb(0xC4DAFF)}, {1, Color::Rgb(0x74A5FF)}}};
+    return {{{0, Color::Rgb(0xFF7BA8)},
+             {0.08f, Color::Rgb(0xFFE9D6)},
+             {0.35f, Color::Rgb(0xC4DAFF)},
+             {1, Color::Rgb(0x74A5FF)}}};
 }
 
 Gradient OldColors() {
@@ -140,7 +143,8 @@ std::vector<Vec3> CourseOf(std::string_view part) {
     std::vector<Vec3> points;
     if (part == "Galactic Center") points.emplace_back(0);
     if (part == "Galactic Bar") {
-        for (float x = -BarHalfLength; x <= BarHalfLength; ++x) points.push_back(Euler(0, BarAzimuth, 0) * Vec3(x, 0, 0));
+        for (float x = -BarHalfLength; x <= BarHalfLength; ++x)
+            points.push_back(Euler(0, BarAzimuth, 0) * Vec3(x, 0, 0));
     }
     return points;
 }

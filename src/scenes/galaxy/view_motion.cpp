@@ -10,8 +10,8 @@ namespace Zentara::GalaxyScene::S1 {
 namespace {
 
 constexpr float GlideSeconds = 2.2f, GlideDamping = 4, SlideDamping = 6;
-constexpr float LongestSlide = 6;       // metres
-constexpr float ApproachDistance = 5;   // metres
+constexpr float LongestSlide = 6;      // metres
+constexpr float ApproachDistance = 5;  // metres
 constexpr float SwayDegrees = 13, SwaySeconds = 19;
 
 }  // namespace

@@ -40,7 +40,8 @@ void FillFactsPage(Object& page, NewInfoPanel& panel) {
 
     panel.ComponentsSection = AddColumn(page, "Components", {.spacing = Space::Small});
     AddHeading(*panel.ComponentsSection, "Tap a body for its facts");
-    panel.ComponentsContent = AddScroll(*panel.ComponentsSection, "Bodies", Axis::Horizontal, {.spacing = Space::Small}).Content();
+    panel.ComponentsContent =
+        AddScroll(*panel.ComponentsSection, "Bodies", Axis::Horizontal, {.spacing = Space::Small}).Content();
     panel.ComponentInfoSection = panel.ComponentInfoText = AddRows(page, "Body facts");
 
     Spinner& spinner = AddSpinner(page);

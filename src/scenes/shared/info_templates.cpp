@@ -16,7 +16,9 @@ void SetNightGround(Object& object) {
 }
 
 Object& AddStripedRow(Object& parent, bool equalWidths) {
-    Object& row = AddRow(parent, "Row", {.spacing = Space::Medium, .padding = Insets::Symmetric(Space::Medium, 7), .equalWidths = equalWidths});
+    Object& row =
+        AddRow(parent, "Row",
+               {.spacing = Space::Medium, .padding = Insets::Symmetric(Space::Medium, 7), .equalWidths = equalWidths});
     RectOf(row).SetHints({.minHeight = RowHeight});
     SetGround(row, Role::Surface, Radius::Small);
     return row;
@@ -52,7 +54,8 @@ Object& AddComponentIcon(Object& parent) {
     Object& icon = AddArea(parent, "Component", Placement::At(Anchor::Center, {}, {108, 132}));
     SetNightGround(icon);
     RectOf(AddPicture(icon, {}, {})).Place(Placement::At(Anchor::Center, {0, -14}, Vec2{112}));
-    RectOf(AddValue(icon, "Name", Centered(Type::Caption), Role::SkyInk)).Place(Placement::At(Anchor::Bottom, {0, -4}, {98, 38}));
+    RectOf(AddValue(icon, "Name", Centered(Type::Caption), Role::SkyInk))
+        .Place(Placement::At(Anchor::Bottom, {0, -4}, {98, 38}));
     Image& frame = SetGround(AddArea(icon, "Frame"), Role::None, Radius::Medium, Role::Accent);
     frame.box.borderWidth = 2.5f;
     frame.Owner().SetActive(false);
@@ -70,7 +73,8 @@ Image& AddPortrait(Object& parent) {
     SetNightGround(AddArea(portrait, "Sky"));
     Image& picture = AddPicture(portrait, {}, {});
     RectOf(picture).Place(Placement::At(Anchor::Center, {0, -16}, Vec2{176}));
-    RectOf(AddValue(portrait, "Name", Centered(Lines(Type::Strong, 1)), Role::SkyInk)).Place(Placement::BottomEdge(Insets::All(Space::Medium)));
+    RectOf(AddValue(portrait, "Name", Centered(Lines(Type::Strong, 1)), Role::SkyInk))
+        .Place(Placement::BottomEdge(Insets::All(Space::Medium)));
     return picture;
 }
 

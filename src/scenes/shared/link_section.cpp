@@ -31,25 +31,28 @@ void AddLinks(Object& body, Social& social, const char* heading, const std::vect
 
 void AddLinkSection(Object& body) {
     auto& social = body.Add<Social>();
-    AddLinks(body, social, "About", {
-        {"Website", "public", &Social::clickWebsiteButton},
-        {"Privacy", "lock", &Social::clickPrivacyButton},
-        {"Write to us", "mail", [](Social& links) { links.EmailUs("Zentara feedback"); }},
-        {"Rate Zentara", "star", &Social::clickZentaraButton},
-    });
-    AddLinks(body, social, "Community", {
-        {Dynamic("Discord"), "forum", &Social::clickDiscordButton},
-        {Dynamic("Patreon"), "favorite", &Social::clickPatreonButton},
-        {Dynamic("Instagram"), "photo_camera", &Social::clickInstagramButton},
-        {Dynamic("Facebook"), "thumb_up", &Social::clickFacebookButton},
-        {Dynamic("Twitter"), "alternate_email", &Social::clickTwitterButton},
-    });
-    AddLinks(body, social, "More apps", {
-        {Dynamic("Zentara Vantor"), "auto_awesome", &Social::clickZentaraVantorButton},
-        {"Earlier edition", "history", &Social::clickOLDZentaraButton},
-        {Dynamic("Polestra"), "explore", &Social::clickPolestraButton},
-        {Dynamic("Veilora"), "wallpaper", &Social::clickVeiloraButton},
-    });
+    AddLinks(body, social, "About",
+             {
+                 {"Website", "public", &Social::clickWebsiteButton},
+                 {"Privacy", "lock", &Social::clickPrivacyButton},
+                 {"Write to us", "mail", [](Social& links) { links.EmailUs("Zentara feedback"); }},
+                 {"Rate Zentara", "star", &Social::clickZentaraButton},
+             });
+    AddLinks(body, social, "Community",
+             {
+                 {Dynamic("Discord"), "forum", &Social::clickDiscordButton},
+                 {Dynamic("Patreon"), "favorite", &Social::clickPatreonButton},
+                 {Dynamic("Instagram"), "photo_camera", &Social::clickInstagramButton},
+                 {Dynamic("Facebook"), "thumb_up", &Social::clickFacebookButton},
+                 {Dynamic("Twitter"), "alternate_email", &Social::clickTwitterButton},
+             });
+    AddLinks(body, social, "More apps",
+             {
+                 {Dynamic("Zentara Vantor"), "auto_awesome", &Social::clickZentaraVantorButton},
+                 {"Earlier edition", "history", &Social::clickOLDZentaraButton},
+                 {Dynamic("Polestra"), "explore", &Social::clickPolestraButton},
+                 {Dynamic("Veilora"), "wallpaper", &Social::clickVeiloraButton},
+             });
 }
 
 }  // namespace Zentara::Scenes

@@ -15,7 +15,8 @@ void AddLogo(Object& parent) {
     Object& logo = AddArea(parent, "Logo", Placement::At(Anchor::Center, {0, -124}, Vec2{LogoSize}));
     AddPicture(logo, Sprite::Load("assets/icons/logo_sun.svg"), Vec2{LogoSize});
     AddPicture(logo, Sprite::Load("assets/icons/logo_orbit.svg"), Vec2{LogoSize}).Owner().Add<LoadingAnimation>();
-    RectOf(AddLabel(parent, Dynamic("Zentara"), {.size = 46, .bold = true}, Role::SkyInk)).Place(Placement::Hug(Anchor::Center, {0, 0}));
+    RectOf(AddLabel(parent, Dynamic("Zentara"), {.size = 46, .bold = true}, Role::SkyInk))
+        .Place(Placement::Hug(Anchor::Center, {0, 0}));
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ LoadingScreen AddLoadingScreen(Object& root) {
 
     auto& bar = panel.Add<SliderRunTo1>();
     bar.speed = 1.5f;
-    bar.slider = AddProgressBar(AddArea(panel, "Bar", Placement::At(Anchor::Center, {0, 60}, {240, 6})), Role::SkyAccent);
+    bar.slider =
+        AddProgressBar(AddArea(panel, "Bar", Placement::At(Anchor::Center, {0, 60}, {240, 6})), Role::SkyAccent);
 
     Text& tip = AddValue(panel, "Tip", Centered(Type::Body), Role::SkyInkMuted);
     RectOf(tip).Place(Placement::At(Anchor::Bottom, {0, -40}, {460, 90}));

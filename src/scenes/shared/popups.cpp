@@ -20,7 +20,8 @@ Object& AddNotice(Object& parent) {
 }
 
 Object& AddExitPrompt(Object& parent) {
-    Object& popup = WithRefresher(AddDialog(parent, "Exit", {"exit_to_app", Dynamic(), Dynamic(), {Dynamic(), Dynamic()}}));
+    Object& popup =
+        WithRefresher(AddDialog(parent, "Exit", {"exit_to_app", Dynamic(), Dynamic(), {Dynamic(), Dynamic()}}));
     popup.Child(PopupPart::Card).Child(PopupPart::Buttons).Child(0).Get<Button>().onClick.Connect(Quit);
     return popup;
 }

@@ -21,8 +21,10 @@ Image& AddBlock(Object& parent, std::string name, Vec2 offset, Vec2 size) {
 Object& AddSchemeSample(Object& parent, ToggleDarkMode& scheme) {
     Object& sample = AddArea(parent, "Sample", Placement::At(Anchor::Center, {}, {30, 34}));
     scheme.ImageList = {SetGround(sample, Role::None, 6, Role::Track)};
-    scheme.InverseImageList = {AddBlock(sample, "TitleBar", {10, 4}, {10, 2}), AddBlock(sample, "Icon - Sample", {5, 25}, {20, 4})};
-    scheme.TextList = {AddLabel(sample, Dynamic("Aa"), {.size = 13, .bold = true, .align = Align::Center, .padding = {.bottom = 3}})};
+    scheme.InverseImageList = {AddBlock(sample, "TitleBar", {10, 4}, {10, 2}),
+                               AddBlock(sample, "Icon - Sample", {5, 25}, {20, 4})};
+    scheme.TextList = {
+        AddLabel(sample, Dynamic("Aa"), {.size = 13, .bold = true, .align = Align::Center, .padding = {.bottom = 3}})};
     return sample;
 }
 
@@ -86,7 +88,8 @@ void AddSoundSection(Object& body) {
 void AddDataSection(Object& body) {
     AddHeading(body, "Stored data");
     Button& refresh = AddButton(body, "Refresh terms and translations", Emphasis::Secondary, "sync");
-    Text& promise = AddLabel(body, "They will be up to date at the next start.", Centered(Type::Detail), Role::InkMuted);
+    Text& promise =
+        AddLabel(body, "They will be up to date at the next start.", Centered(Type::Detail), Role::InkMuted);
     promise.Owner().SetActive(false);
     refresh.onClick.Connect(promise, [&promise] {
         CommonGlobals::DeleteVersion();

@@ -43,8 +43,14 @@ Shell AddShell(Object& root, TextTable otherStrings, std::function<bool()> goBac
 
     Object& labels = AddArea(*AddCanvas(root, "Labels", Layer::Labels).Parent(), "Sky");
     Object& pinHolder = AddArea(labels, "PinHolder");
-    return {root, globals, labels, pinHolder, pinHolder.Add<LabelCrowd>(), AddCanvas(root, "Hud", Layer::Hud),
-            AddCanvas(root, "Sheets", Layer::Sheets), AddCanvas(root, "Hints", Layer::Hints)};
+    return {root,
+            globals,
+            labels,
+            pinHolder,
+            pinHolder.Add<LabelCrowd>(),
+            AddCanvas(root, "Hud", Layer::Hud),
+            AddCanvas(root, "Sheets", Layer::Sheets),
+            AddCanvas(root, "Hints", Layer::Hints)};
 }
 
 void FinishShell(const Shell& shell) {

@@ -147,8 +147,11 @@ TextTable LoadingTips() {
 
 TextTable DiscoveryTips() {
     TextTable tips(14);
-    tips[0] = "You found a variable star. Its brightness rises and falls, often because the whole star swells and shrinks.";
-    tips[1] = "You found an exoplanet, a world that circles another star. Its look is an estimate from what has been measured.";
+    tips[0] =
+        "You found a variable star. Its brightness rises and falls, often because the whole star swells and shrinks.";
+    tips[1] =
+        "You found an exoplanet, a world that circles another star. Its look is an estimate from what has been "
+        "measured.";
     tips[5] = "This star has no known spectral type, so its true colour is a guess.";
     tips[6] = "You found a circumbinary disk: a ring of gas and dust around two stars at once.";
     tips[9] = "You found a magnetar, a neutron star with the strongest kind of magnetic field that is known.";

@@ -24,16 +24,17 @@ void ShowSector(const SystemParts& parts) {
 // The sector is rebuilt round the picked system, which stays picked.
 void CentreOnPickedSystem(const SystemParts& parts) {
     if (parts.pin.CurrentStage() != Stage::Sector) return;
-FloatingSpawnerSector& sector = parts.space.sectorBuilder;
-sector.CancelMove();
-    
+    FloatingSpawnerSector& sector = parts.space.sectorBuilder;
+    sector.CancelMove();
+
     sector.CheckSector();
-    
-if (Object* centre = parts.space.sectorView.Find(parts.shell.globals.InfoPanelCurrentObject->GetText())) parts.pin.Select(centre->Get<FloatingTarget>());
+
+    if (Object* centre = parts.space.sectorView.Find(parts.shell.globals.InfoPanelCurrentObject->GetText()))
+        parts.pin.Select(centre->Get<FloatingTarget>());
 }
 
 void Deselect(const SystemParts& parts) {
-if (IsFlight(parts.pin.CurrentStage())) return;
+    if (IsFlight(parts.pin.CurrentStage())) return;
     parts.pin.ResetTargetNoDelay();
     parts.pin.CurrentStage() == Stage::Sector ? ShowSectorTitle() : parts.controller.ResetBackToSystemName();
 }

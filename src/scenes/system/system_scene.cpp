@@ -7,8 +7,8 @@
 #include "scenes/shared/loading_screen.h"
 #include "scenes/system/search/search_sheet.h"
 #include "scenes/system/system_parts.h"
-#include "system/builder/framing.h"
 #include "scenes/system/tour/tour.h"
+#include "system/builder/framing.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {

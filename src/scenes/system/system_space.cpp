@@ -39,7 +39,7 @@ void AddShip(Object& root, SystemWarpPin& pin) {
     pin.warp = ship.Add<FloatingWarp>();
     pin.warp->point = pin.RocketShip;
     pin.onStage.Connect([&pin](Stage stage) { pin.warp->warpSeconds = stage == Stage::Leaving ? 3 : 2; });
-pin.scaleScript = ship.Add<PinchScale>();
+    pin.scaleScript = ship.Add<PinchScale>();
     pin.scaleScript->SetEnabled(false);
     pin.stopRotationScript = ship.Add<StopRotation>();
 
@@ -151,7 +151,8 @@ SystemSpace AddSystemSpace(Object& root, SystemWarpPin& pin) {
     auto& centre = system.AddChild("MC").Add<FloatingObject>();
     globals.Scene3 = system;
     globals.MC = centre;
-    auto& systemBuilder = AddSystemBuilder({system, centre, pin.RocketShip->Owner(), AddSystemSky(root, pin), CommonGlobals::Instance().TextAboveTemplate});
+    auto& systemBuilder = AddSystemBuilder({system, centre, pin.RocketShip->Owner(), AddSystemSky(root, pin),
+                                            CommonGlobals::Instance().TextAboveTemplate});
 
     Object& sector = root.AddChild("Sector view");
     sector.SetActive(false);
@@ -162,8 +163,8 @@ SystemSpace AddSystemSpace(Object& root, SystemWarpPin& pin) {
     AddSectorSky(sector);
     CameraS2& camera = AddSectorCamera(sector, pin);
     auto& flight = camera.Owner().Get<SectorFlight>();
-sectorBuilder.onMoved.Connect(flight, &SectorFlight::GlideFrom);
-return {system, sector, system.Get<PinchGesture>(), systemBuilder, sectorBuilder, camera, flight};
+    sectorBuilder.onMoved.Connect(flight, &SectorFlight::GlideFrom);
+    return {system, sector, system.Get<PinchGesture>(), systemBuilder, sectorBuilder, camera, flight};
 }
 
 }  // namespace Zentara::SectorScene::S3

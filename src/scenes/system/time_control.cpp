@@ -48,7 +48,8 @@ void AddDistance(const SystemParts& parts) {
 }  // namespace
 
 void AddTimeControl(const SystemParts& parts) {
-    Object& row = AddRow(parts.hud.dock, "Time control", {.spacing = Space::Tiny, .padding = {Space::Small, 2, Space::Large, 2}});
+    Object& row =
+        AddRow(parts.hud.dock, "Time control", {.spacing = Space::Tiny, .padding = {Space::Small, 2, Space::Large, 2}});
     SetGround(row, Role::Glass, FullyRound, Role::GlassOutline);
     parts.pin.slider = row;
     Toggle& pause = AddPause(row);
@@ -61,7 +62,9 @@ void AddTimeControl(const SystemParts& parts) {
     slider.onValueChanged.Connect([&pause](float) { pause.SetOn(false); });
 
     // The camera does not follow a body, so time stands still from the start of a visit to its end.
-    const auto playOrPause = [parts, &pause] { parts.globals.ToggleRVScripts(parts.pin.CurrentStage() == Stage::System && !pause.IsOn()); };
+    const auto playOrPause = [parts, &pause] {
+        parts.globals.ToggleRVScripts(parts.pin.CurrentStage() == Stage::System && !pause.IsOn());
+    };
     pause.onValueChanged.Connect([playOrPause](bool) { playOrPause(); });
     parts.pin.onStage.Connect([playOrPause](Stage) { playOrPause(); });
     parts.controller.onOpened.Connect([parts, &pause, &slider] {

@@ -27,7 +27,8 @@ void Route(httplib::Server& server, const Service& service) {
         return httplib::Server::HandlerResponse::Handled;
     });
     // Reading the body here avoids the library's limit of 8 KB for forms, which a scene's texts exceed.
-    server.Post(".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    server.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
+                          const httplib::ContentReader& read) {
         if (request.is_multipart_form_data()) return Send(ErrorReply(415, "The form is not url-encoded"), response);
         std::string body;
         const bool announced = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
@@ -37,7 +38,8 @@ void Route(httplib::Server& server, const Service& service) {
         });
         if (whole) return Send(service.Answer(request.method, request.path, body), response);
         const bool tooLarge = body.size() > LargestBody || response.status == PayloadTooLarge;
-        Send(tooLarge ? ErrorReply(PayloadTooLarge, "The form is too large") : ErrorReply(400, "The form is cut short"), response);
+        Send(tooLarge ? ErrorReply(PayloadTooLarge, "The form is too large") : ErrorReply(400, "The form is cut short"),
+             response);
     });
 }
 

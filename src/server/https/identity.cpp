@@ -25,7 +25,8 @@ void CreateKeyFile(const fs::path& path) {
     const KeyPointer key(EVP_RSA_gen(KeyBits), EVP_PKEY_free);
     std::string unfinished = path.string() + ".XXXXXX";
     const File file(fdopen(mkstemp(unfinished.data()), "w"), fclose);  // mkstemp gives mode 0600
-    const bool kept = key && file && PEM_write_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) &&
+    const bool kept = key && file &&
+                      PEM_write_PrivateKey(file.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) &&
                       fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
                       (link(unfinished.c_str(), path.c_str()) == 0 || errno == EEXIST);
     unlink(unfinished.c_str());

@@ -49,7 +49,8 @@ Form::Form(std::string_view body) {
         if (field.empty()) continue;
         const auto equals = field.find('=');
         const std::string name = Unescape(field.substr(0, equals));
-        if (equals == std::string_view::npos) throw Refusal(BadRequest, fmt::format("The field \"{}\" has no value", name));
+        if (equals == std::string_view::npos)
+            throw Refusal(BadRequest, fmt::format("The field \"{}\" has no value", name));
         if (!fields_.emplace(name, Unescape(field.substr(equals + 1))).second)
             throw Refusal(BadRequest, fmt::format("The field \"{}\" comes twice", name));
     }
@@ -68,7 +69,8 @@ std::string Form::TakeRequired(const std::string& name) {
 std::vector<std::string> Form::TakeList(const std::string& name) {
     std::vector<std::string> values;
     while (auto value = Take(fmt::format("{}[{}]", name, values.size()))) values.push_back(std::move(*value));
-    if (values.size() > LongestList) throw Refusal(BadRequest, fmt::format("\"{}\" has more than {} values", name, LongestList));
+    if (values.size() > LongestList)
+        throw Refusal(BadRequest, fmt::format("\"{}\" has more than {} values", name, LongestList));
     return values;
 }
 

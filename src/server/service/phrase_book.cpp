@@ -34,8 +34,8 @@ void PhraseBook::ReadFolder(const std::filesystem::path& folder) {
             if (line.empty() || line.starts_with('#')) continue;
             const auto cells = Split(line, "\t");
             if (cells.size() != 1 + Storage::LanguageCodes.size())
-                throw std::runtime_error(fmt::format("{}:{}: expected English, Spanish, German and French, parted by tabs",
-                                                     file.string(), lineNumber));
+                throw std::runtime_error(fmt::format(
+                    "{}:{}: expected English, Spanish, German and French, parted by tabs", file.string(), lineNumber));
             Add(Unescape(cells[0]), {Unescape(cells[1]), Unescape(cells[2]), Unescape(cells[3])});
         }
     }
@@ -52,7 +52,8 @@ const std::string* PhraseBook::Find(const std::string& english, std::string_view
 std::string PhraseBook::Translate(const std::string& english, std::string_view language) const {
     if (const std::string* translation = Find(english, language)) return *translation;
     const auto count = english.rfind(" (");
-    if (count == std::string::npos || !english.ends_with(')') || !ParseInt(english.substr(count + 2, english.size() - count - 3)))
+    if (count == std::string::npos || !english.ends_with(')') ||
+        !ParseInt(english.substr(count + 2, english.size() - count - 3)))
         return english;
     const std::string* translation = Find(english.substr(0, count), language);
     return translation ? *translation + english.substr(count) : english;

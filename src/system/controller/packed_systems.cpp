@@ -18,7 +18,8 @@ Value ReadPacked(const std::string& path, std::string_view key) {
 }  // namespace
 
 RecordList<ObjectInfo> ReadPackedSector(SectorIndex sector) {
-    return ReadPacked<RecordList<ObjectInfo>>(fmt::format("LocalDB/{0}/{1}/{0}_{1}_{2}.bytes", sector.x, sector.y, sector.z), "SavedObjects");
+    return ReadPacked<RecordList<ObjectInfo>>(
+        fmt::format("LocalDB/{0}/{1}/{0}_{1}_{2}.bytes", sector.x, sector.y, sector.z), "SavedObjects");
 }
 
 RecordList<ObjectInfo> ReadPackedComponents() {
@@ -44,9 +45,18 @@ std::shared_ptr<ObjectInfo> WithPlainStars(ObjectInfo system) {
     system.SYSTEMTYPE = "Single Star";
     system.COMPONENT = NullableRecords<SystemComponent>::Empty();
     for (const auto& [key, count] : system.SPTYPES) {
-        system.COMPONENT.push_back(NewRecord(SystemComponent{.NAME = system.NAME, .TYPE = "Star", .BASE1 = key == "L/T/Y" ? "T" : ClassCodeOf(key),
-            .RADIUS_EARTH = UnknownRatio, .RADIUS_JUPITER = UnknownRatio, .MASS_EARTH = UnknownRatio, .MASS_JUPITER = UnknownRatio,
-            .RADIUS_SOL = UnknownRatio, .MASS_SOL = UnknownRatio, .PERIOD_DAYS = UnknownPeriodDays, .CATALOGS = Absent, .CHILDREN = Absent}));
+        system.COMPONENT.push_back(NewRecord(SystemComponent{.NAME = system.NAME,
+                                                             .TYPE = "Star",
+                                                             .BASE1 = key == "L/T/Y" ? "T" : ClassCodeOf(key),
+                                                             .RADIUS_EARTH = UnknownRatio,
+                                                             .RADIUS_JUPITER = UnknownRatio,
+                                                             .MASS_EARTH = UnknownRatio,
+                                                             .MASS_JUPITER = UnknownRatio,
+                                                             .RADIUS_SOL = UnknownRatio,
+                                                             .MASS_SOL = UnknownRatio,
+                                                             .PERIOD_DAYS = UnknownPeriodDays,
+                                                             .CATALOGS = Absent,
+                                                             .CHILDREN = Absent}));
     }
     return NewRecord(std::move(system));
 }

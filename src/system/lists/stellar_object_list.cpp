@@ -49,7 +49,8 @@ void StellarObject1ImageAdapter::setSummary(const std::string& value) {
 void StellarObject1ImageAdapter::Search() {
     LoadingAnimation->SetActive(true);
     CurrentText->SetText("");
-    StartTask(CommonGlobals::POSTSearchObjects(ServerUri(Endpoint::Search), 0, MostRows, {.systemSummary = {systemSummary}},
+    StartTask(CommonGlobals::POSTSearchObjects(ServerUri(Endpoint::Search), 0, MostRows,
+                                               {.systemSummary = {systemSummary}},
                                                [this](bool succeeded) { HandleReply(succeeded); }));
 }
 
@@ -58,7 +59,8 @@ void StellarObject1ImageAdapter::HandleReply(bool succeeded) {
     if (!succeeded) return RaiseEvent("Show Notification SearchOffline");
     searchResults = Saves().Load<RecordList<SearchResults>>("SearchResults");
     const int count = static_cast<int>(searchResults.size());
-    CurrentText->SetText((ListsMagnetars() ? MagnetarText : BlackHoleText)->GetText() + " (" + std::to_string(count) + ")");
+    CurrentText->SetText((ListsMagnetars() ? MagnetarText : BlackHoleText)->GetText() + " (" + std::to_string(count) +
+                         ")");
     RetrieveDataAndUpdate(count);
 }
 
@@ -68,7 +70,8 @@ Task StellarObject1ImageAdapter::FetchMoreItemsFromDataSourceAndUpdate(int count
     std::vector<StellarObject1ImageItemModel> items;
     for (int i = 0; i < count && i < std::ssize(searchResults); ++i) {
         const SearchResults& hit = *searchResults[i];
-        items.push_back({hit.SYSTEMNAME, ListsMagnetars() ? globals.MagnetarSprite : globals.BlackHoleSprite, CompanionSprite(hit)});
+        items.push_back({hit.SYSTEMNAME, ListsMagnetars() ? globals.MagnetarSprite : globals.BlackHoleSprite,
+                         CompanionSprite(hit)});
         if (!hit.SPTYPES.empty()) items.back().spType = hit.SPTYPES.front();
     }
     OnDataRetrieved(items);

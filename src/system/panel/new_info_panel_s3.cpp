@@ -20,9 +20,11 @@ void NewInfoPanelS3::ShowInfo() {
 
 void NewInfoPanelS3::AfterRequest(const std::string& name, bool succeeded) {
     if (name != CurrentObject()) return onUnavailable();
-    // A look-up in the sector view has replaced the built system's record, which no packed file has under a body's name.
+    // A look-up in the sector view has replaced the built system's record, which no packed file has under a body's
+    // name.
     const auto& built = CommonGlobals::currentObjectInfo;
-    if (!succeeded && !scene3Script->UseLocalDatabase(name) && Holds(built.get(), name)) Saves().Save("ObjectInfo", built);
+    if (!succeeded && !scene3Script->UseLocalDatabase(name) && Holds(built.get(), name))
+        Saves().Save("ObjectInfo", built);
     Holds(Saves().Load("ObjectInfo", std::shared_ptr<ObjectInfo>()).get(), name) ? Build() : onUnavailable();
 }
 

@@ -47,7 +47,8 @@ bool IsCurrentObject(const Systems& system) {
     return system.NAME == CommonGlobals::Instance().InfoPanelCurrentObject->GetText();
 }
 
-// Which name stays where two would overlap: the centre's, the Sun's, then by proper names, bright stars and rich systems.
+// Which name stays where two would overlap: the centre's, the Sun's, then by proper names, bright stars and rich
+// systems.
 float LabelImportance(const Systems& system) {
     if (IsCurrentObject(system)) return 100;
     if (system.NAME == SolarSystemName) return 99;

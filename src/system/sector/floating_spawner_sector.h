@@ -20,8 +20,8 @@ public:
 
     // A request has begun; no request is under way any more; the view has been built.
     Signal<> onRequested, onSettled, onBuilt;
-// The view on show was rebuilt round another centre: the metres from the new one to the old.
-Signal<Vec3> onMoved;
+    // The view on show was rebuilt round another centre: the metres from the new one to the old.
+    Signal<Vec3> onMoved;
 
     void GoToSector() { CheckSector(); }
     // Rebuilds from the stored sector when that is the current one, and else asks for it.
@@ -59,7 +59,7 @@ private:
     // The sector under "CurrentSector"; none before the first request has ended.
     std::optional<SectorIndex> stored_;
     // Metres from the Sun to the centre of the view; none while no sector is on show.
-std::optional<DVec3> centre_;
+    std::optional<DVec3> centre_;
     TaskHandle request_, handOver_;
 };
 

@@ -8,7 +8,9 @@ namespace Zentara::SectorScene {
 Task Scene2GlobalsCommon::GETSystemsInSector(std::string uri, Completion action) {
     Request request = ServerRequest(std::move(uri));
     request.resubmitsWithoutStatus = false;
-    const auto store = [](const std::string& body) { Saves().Save("CurrentSector", ReadSectorReply(Json::Parse(body))); };
+    const auto store = [](const std::string& body) {
+        Saves().Save("CurrentSector", ReadSectorReply(Json::Parse(body)));
+    };
     return RunRequest(std::move(request), store, std::move(action));
 }
 

@@ -30,7 +30,7 @@ public:
     // Starts close to the centre and draws back.
     void Emerge();
     // Starts that many metres, but no more than two sectors, from where it should be and glides there.
-void GlideFrom(Vec3 offset);
+    void GlideFrom(Vec3 offset);
 
 protected:
     void OnFrame() override;

@@ -38,7 +38,8 @@ std::string WithCatalogueCounts(const std::string& format) {
     long long planets = 0;
     for (const auto& row : CommonGlobals::Planets) planets += row->COUNT;
     std::vector<std::string> counts;
-    for (const long long count : {CountOf(Stars) + CountOf(VariableStars) + CountOf(EnvelopedStars), planets, CountOf(BlackHoles), CountOf(NeutronStars), CountOf(Magnetars)})
+    for (const long long count : {CountOf(Stars) + CountOf(VariableStars) + CountOf(EnvelopedStars), planets,
+                                  CountOf(BlackHoles), CountOf(NeutronStars), CountOf(Magnetars)})
         counts.push_back(std::to_string(count));
     return FillFormat(format, counts);
 }
@@ -172,16 +173,30 @@ void IntroTutorial::setPassedTimeSlider(bool value) {
     phase_ = Phase::Search;
     StartTask(DelayedPopup(PopupDelaySeconds));
     RaiseEvent("ResetToWelcome");
-    SetActive({SearchButton, SearchArrow, ChooseStarArrow, ChooseSystemTypeArrow, SecondSearchArrow, ExploreArrow}, true);
+    SetActive({SearchButton, SearchArrow, ChooseStarArrow, ChooseSystemTypeArrow, SecondSearchArrow, ExploreArrow},
+              true);
     LockSearch(true);
     RestrictSystemTypes();
 }
 
 void IntroTutorial::LockSearch(bool locked) {
-    const Ref<Control> controls[] = {NSButton, MagButton, PlanetButton, DiskButton, BHButton, StarName, StarType, SpectralType, Catalog, Constellation,
-                                     realClearSystemFiltersButton, realResultsBackButton, realSearchBackButton, anotherBackButton};
+    const Ref<Control> controls[] = {NSButton,
+                                     MagButton,
+                                     PlanetButton,
+                                     DiskButton,
+                                     BHButton,
+                                     StarName,
+                                     StarType,
+                                     SpectralType,
+                                     Catalog,
+                                     Constellation,
+                                     realClearSystemFiltersButton,
+                                     realResultsBackButton,
+                                     realSearchBackButton,
+                                     anotherBackButton};
     for (const Ref<Control>& control : controls) control->interactable = !locked;
-    for (const Ref<Object>& chip : CommonGlobals::Instance().instantiatedStarSystemTypes) chip->Get<Toggle>().interactable = !locked;
+    for (const Ref<Object>& chip : CommonGlobals::Instance().instantiatedStarSystemTypes)
+        chip->Get<Toggle>().interactable = !locked;
     realSearchButton->SetActive(!locked);
     backButton->SetActive(!locked && World::Get().SceneCount() > 1);
 }

@@ -37,7 +37,8 @@ const Chord& ChordAt(const std::vector<Chord>& chords, float time) {
 
 // Slow minor chords with a few high bells, like ice.
 Tape FrozenLandscape() {
-    const std::vector<Chord> chords = {{50, 57, 60, 64, 65}, {46, 53, 57, 62, 65}, {53, 57, 60, 64, 67}, {48, 55, 60, 62, 67}};
+    const std::vector<Chord> chords = {
+        {50, 57, 60, 64, 65}, {46, 53, 57, 62, 65}, {53, 57, 60, 64, 67}, {48, 55, 60, 62, 67}};
     Tape tape = Bed(chords);
     Engine::RandomSource random(3);
     for (float time = 2; time < 4 * ChordSeconds; time += random.Range(1.6f, 4.2f)) {
@@ -50,14 +51,16 @@ Tape FrozenLandscape() {
 
 // Warm major chords with a figure that circles from ear to ear.
 Tape Orbit() {
-    const std::vector<Chord> chords = {{45, 52, 56, 61, 64}, {42, 49, 56, 57, 64}, {50, 54, 57, 61, 64}, {52, 56, 59, 61, 66}};
+    const std::vector<Chord> chords = {
+        {45, 52, 56, 61, 64}, {42, 49, 56, 57, 64}, {50, 54, 57, 61, 64}, {52, 56, 59, 61, 66}};
     Tape tape = Bed(chords);
     constexpr int Figure[] = {1, 3, 2, 4, 3, 2};
     constexpr float Beat = 0.5f;
     for (int step = 0; static_cast<float>(step) * Beat < 4 * ChordSeconds; ++step) {
         const float time = static_cast<float>(step) * Beat;
         const float turn = Engine::Radians(360 * time / ChordSeconds);
-        tape.Play(Pluck, {time, 3, ChordAt(chords, time)[Figure[step % 6]] + 12, 0.1f - 0.05f * std::cos(turn), 0.7f * std::sin(turn)});
+        tape.Play(Pluck, {time, 3, ChordAt(chords, time)[Figure[step % 6]] + 12, 0.1f - 0.05f * std::cos(turn),
+                          0.7f * std::sin(turn)});
     }
     tape.AddHall(0.1f);
     return tape;

@@ -37,7 +37,8 @@ std::string WavHeader(std::uint32_t dataSize) {
     std::string header = "RIFF";
     AppendLittleEndian(header, 36 + dataSize, 4);
     header += "WAVEfmt ";
-    const std::pair<int, int> format[] = {{16, 4}, {1, 2}, {2, 2}, {SampleRate, 4}, {SampleRate * 4, 4}, {4, 2}, {16, 2}};
+    const std::pair<int, int> format[] = {{16, 4}, {1, 2}, {2, 2}, {SampleRate, 4}, {SampleRate * 4, 4},
+                                          {4, 2},  {16, 2}};
     for (const auto& [value, size] : format) AppendLittleEndian(header, value, size);
     header += "data";
     AppendLittleEndian(header, dataSize, 4);
@@ -60,7 +61,8 @@ void Tape::Play(const Voice& voice, const Note& note) {
             const float time = static_cast<float>(i) / SampleRate;
             if (time > voice.attack) level *= fade;
             const float shape = SmoothStep(time / voice.attack) * SmoothStep((note.length - time) / (note.length / 2));
-            samples_[(Samples(note.start) + i) % samples_.size()] += sides * (level * shape * (pure.Next() + 0.6f * sharp.Next()));
+            samples_[(Samples(note.start) + i) % samples_.size()] +=
+                sides * (level * shape * (pure.Next() + 0.6f * sharp.Next()));
         }
     }
 }

@@ -34,7 +34,9 @@ struct GlobalsTest : WorldTest, FreshSaves {
 };
 
 TEST_F(GlobalsTest, TheStartSceneOpensTheStoredSceneOrElseTheGalaxy) {
-    for (const auto& [stored, opened] : {std::pair{SceneName::System, SceneName::System}, {"Gone", SceneName::Galaxy}, {SceneName::Start, SceneName::Galaxy}}) {
+    for (const auto& [stored, opened] : {std::pair{SceneName::System, SceneName::System},
+                                         {"Gone", SceneName::Galaxy},
+                                         {SceneName::Start, SceneName::Galaxy}}) {
         Saves().Save("ChooseScene", stored);
         Open(SceneName::Start);
         EXPECT_EQ(world.SceneName(), opened);
@@ -80,8 +82,12 @@ TEST_F(GlobalsTest, AnOnlyPlanetIsFoundAndASeenTipPassesOnToTheNext) {
 TEST_F(GlobalsTest, ASummaryCountsByGroupAndReplacesOrExtendsTheRows) {
     auto& globals = CommonGlobals::Instance();
     globals.PinIcons = SpriteAtlas::Load("assets/icons/pins").sprites;
-    globals.PinObjectNumberTemplate = [](Object& parent) -> Object& { return parent.AddChild("n").Add<Text>().Owner(); };
-    globals.PinObjectImageTemplate = [](Object& parent) -> Object& { return parent.AddChild("i").Add<Image>().Owner(); };
+    globals.PinObjectNumberTemplate = [](Object& parent) -> Object& {
+        return parent.AddChild("n").Add<Text>().Owner();
+    };
+    globals.PinObjectImageTemplate = [](Object& parent) -> Object& {
+        return parent.AddChild("i").Add<Image>().Owner();
+    };
     Object& header = world.Root().AddChild("Header");
     ObjectList rows;
     globals.CreatePinInfo(header, rows, {{"Magnetar", 1}}, 0);

@@ -33,14 +33,18 @@ SceneDefinition SceneWith(std::string name, Texts table, std::string label) {
 std::string Reply(std::vector<std::pair<std::string, std::string>> pairs) {
     std::string body;
     for (const auto& [english, translation] : pairs) {
-        body += fmt::format(R"(,{{"englishText":"{}","translations":[{{"translatedText":"{}"}}]}})", english, translation);
+        body +=
+            fmt::format(R"(,{{"englishText":"{}","translations":[{{"translatedText":"{}"}}]}})", english, translation);
     }
     return "[" + body.substr(1) + "]";
 }
 
 struct LanguagesTest : RequestTest {
     LanguagesTest()
-        : RequestTest({{"0", {}}, SceneWith("Galaxy", {"Diameter"}, "Open clusters (3)"), {"2", {}}, {"3", {}},
+        : RequestTest({{"0", {}},
+                       SceneWith("Galaxy", {"Diameter"}, "Open clusters (3)"),
+                       {"2", {}},
+                       {"3", {}},
                        SceneWith("System", {"Magnetars"}, "Search")}) {
         Languages::language = "en";
         Device() = {};

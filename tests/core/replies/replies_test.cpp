@@ -72,7 +72,8 @@ TEST(Replies, WellFormedNonsenseIsNoReply) {
 
 TEST(Replies, AStructureGetsItsPicturesMarkersAndStarfieldDefaults) {
     const auto structure =
-        ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Type":"Open cluster","Z":3,"PhysicalQuantities":{"Mass_sol":1.5},
+        ReadStructuresReply(
+            Json::Parse(R"([{"Name":"M45","Type":"Open cluster","Z":3,"PhysicalQuantities":{"Mass_sol":1.5},
         "Children":[{"OID":7,"Name":"Maia","COLOR":"AABBFF","X":1}],
         "Images":[{"NebulaInfo":{"StarCount":900,"SizeY":4},"EllipticalInfo":{"ParticleRadiusMin":2},
                    "CustomStar":[{"Name":"Ignored","Color":"FF0000"}]}]}])"))

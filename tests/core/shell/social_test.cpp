@@ -17,8 +17,9 @@ TEST(Social, FallsBackToTheWebAndEscapesTheMail) {
     social.clickZentaraButton();
     social.EmailUs("a é+&");
     Device() = {};
-    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/zentara/facebook",
-                                             testing::StartsWith("mailto:zentara@example.org?subject=a%20%c3%a9%2b%26&body=Please%20")));
+    EXPECT_THAT(opened, testing::ElementsAre(
+                            "https://example.org/zentara/facebook",
+                            testing::StartsWith("mailto:zentara@example.org?subject=a%20%c3%a9%2b%26&body=Please%20")));
     EXPECT_THAT(opened.at(1), testing::HasSubstr("%0a%0aModel%3a%20Test%20device%0a"));
 }
 

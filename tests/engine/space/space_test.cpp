@@ -99,7 +99,8 @@ TEST_F(Space, AStoppedOrbitAndAPlainFloatingChildBothTurnWithTheirView) {
 TEST_F(Space, ASpawnerKeepsItsObjectsWhileHiddenAndDropsThemWhenDisabledOrLeftBehind) {
     auto& spawner = root.AddChild("Spawner").Add<FloatingSpawner>();
     spawner.range = Length::Metres(50);
-    spawner.templates = {[this](Object& parent) -> Object& { return AddPoint(parent).Owner().Add<FloatingTarget>().Owner(); }};
+    spawner.templates = {
+        [this](Object& parent) -> Object& { return AddPoint(parent).Owner().Add<FloatingTarget>().Owner(); }};
 
     Ref<FloatingObject> spawned = spawner.SpawnAt({});
     spawner.Owner().SetActive(false);

@@ -10,7 +10,8 @@ namespace Engine {
 namespace {
 
 long CountWithin(const Starfield& field, float distance) {
-    return std::ranges::count_if(field.Generate(), [&](const Star& star) { return glm::length(star.position) <= distance; });
+    return std::ranges::count_if(field.Generate(),
+                                 [&](const Star& star) { return glm::length(star.position) <= distance; });
 }
 
 TEST(Starfields, AnEllipticalOneKeepsToItsShapeAndCrowdsWithItsBias) {

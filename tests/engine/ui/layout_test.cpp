@@ -50,7 +50,8 @@ TEST(ShareSpace, GrowsBySharesAndShrinksTheLargestFirst) {
 TEST_F(LayoutTest, AnchorsFollowTheScreensShapeDensityAndNotch) {
     Object& safe = canvas.AddChild("Safe");
     safe.Add<SafeArea>();
-    Object& corner = RectOf(safe.AddChild("Corner")).Place(Placement::At(Anchor::BottomRight, {-10, -10}, {50, 20})).Owner();
+    Object& corner =
+        RectOf(safe.AddChild("Corner")).Place(Placement::At(Anchor::BottomRight, {-10, -10}, {50, 20})).Owner();
     ExpectAt(corner, {480, 930, 50, 20});
 
     Screen() = {1920, 1080, 2, {0, 0, 100, 0}};

@@ -10,7 +10,9 @@ namespace {
 struct NumberViews : CellViewsHolder {};
 
 class Numbers : public GridAdapter<int, NumberViews> {
-    void UpdateCell(NumberViews& views) override { views.root->Get<Text>().SetText(std::to_string(Data[views.itemIndex])); }
+    void UpdateCell(NumberViews& views) override {
+        views.root->Get<Text>().SetText(std::to_string(Data[views.itemIndex]));
+    }
 };
 
 // A window of 300 x 400 onto a list of buttons that are 50 high.

@@ -23,7 +23,8 @@ const Vocabulary Words{Scenes::SystemOtherStrings(), "Planet"};
 
 // As the reply reader leaves a body of which nothing is known.
 SystemComponent Body(SystemComponent c) {
-    for (float* ratio : {&c.RADIUS_EARTH, &c.RADIUS_JUPITER, &c.RADIUS_SOL, &c.MASS_EARTH, &c.MASS_JUPITER, &c.MASS_SOL}) {
+    for (float* ratio :
+         {&c.RADIUS_EARTH, &c.RADIUS_JUPITER, &c.RADIUS_SOL, &c.MASS_EARTH, &c.MASS_JUPITER, &c.MASS_SOL}) {
         if (*ratio == 0) *ratio = UnknownRatio;
     }
     if (c.PERIOD_DAYS == 0) c.PERIOD_DAYS = UnknownPeriodDays;
@@ -32,7 +33,8 @@ SystemComponent Body(SystemComponent c) {
 
 Lines Flat(const std::vector<FactRow>& rows) {
     Lines lines;
-    for (const FactRow& row : rows) lines.push_back(row.value ? row.label + ": " + std::string(Trim(*row.value)) : row.label);
+    for (const FactRow& row : rows)
+        lines.push_back(row.value ? row.label + ": " + std::string(Trim(*row.value)) : row.label);
     return lines;
 }
 
@@ -60,12 +62,21 @@ TEST(NumberText, KeepsSevenDigitsAndTheDevicesDecimalMark) {
 }
 
 TEST(ObjectFacts, ListsOnlyWhatIsKnownInOrder) {
-    ObjectInfo system{.SYSTEMTYPE = "Binary system", .RAJ2000_h = 6, .RAJ2000_m = 45, .DEJ2000_d = -16, .DEJ2000_m = 42,
-                      .DISTANCE_PC = 2.5f, .PERIOD_DAYS = 365.25f, .RAJ2000_s = 8.9f, .DEJ2000_s = 58, .PARALLAX = 379};
+    ObjectInfo system{.SYSTEMTYPE = "Binary system",
+                      .RAJ2000_h = 6,
+                      .RAJ2000_m = 45,
+                      .DEJ2000_d = -16,
+                      .DEJ2000_m = 42,
+                      .DISTANCE_PC = 2.5f,
+                      .PERIOD_DAYS = 365.25f,
+                      .RAJ2000_s = 8.9f,
+                      .DEJ2000_s = 58,
+                      .PARALLAX = 379};
     system.CATALOGS = {std::make_shared<CatalogInfo>("NAME", "Sirius"), std::make_shared<CatalogInfo>("HD", "123")};
     EXPECT_THAT(Flat(ObjectFacts(system, Words)),
-                ElementsAre("System type: Binary system", "Distance: 2.5 pc", "Orbit", "Period: 365.25 days", "Catalogues: Sirius. HD 123",
-                            "Astrometry", "Right ascension: 6ʰ 45ᵐ 8.9ˢ", "Declination: -16° 42' 58\"", "Parallax: 400"));
+                ElementsAre("System type: Binary system", "Distance: 2.5 pc", "Orbit", "Period: 365.25 days",
+                            "Catalogues: Sirius. HD 123", "Astrometry", "Right ascension: 6ʰ 45ᵐ 8.9ˢ",
+                            "Declination: -16° 42' 58\"", "Parallax: 400"));
     EXPECT_THAT(ObjectFacts({.PERIOD_DAYS = 100, .PARALLAX = 12}, Words), ElementsAre(FactRow{"Parallax", "12   "}));
 }
 
@@ -78,12 +89,14 @@ TEST(ComponentFacts, ChoosesUnitsBySize) {
         {{.MASS_JUPITER = 0.5f}, "Mass: 0.5 Jupiter masses"},
         {{.NAME = "Sun"}, "Mass: 1 solar masses"},
         {{.NAME = "Earth"}, "Radius: 6371 km"},
-        {{.BASE1 = "K", .BASE1SPECMIN = "7", .BASESEP = "-", .BASE2 = "M", .BASE2SPECMIN = "0"}, "Spectral type: K7-M0"},
+        {{.BASE1 = "K", .BASE1SPECMIN = "7", .BASESEP = "-", .BASE2 = "M", .BASE2SPECMIN = "0"},
+         "Spectral type: K7-M0"},
         {{.TEMPERATURE_MIN = 3700, .TEMPERATURE_MAX = 5200}, "Temperature: 3700-5200 K"},
         {{.PARALLAX = 8}, "Parallax: 8"},
     };
     for (const auto& [body, line] : cases) EXPECT_THAT(FactsOf(body), Contains(line));
-    EXPECT_THAT(FactsOf({.NAME = "Vega", .TYPE = "Star", .SPECTRALPECULIARITIES = {"no such code"}}), ElementsAre("Name: Vega", "Type: Star"));
+    EXPECT_THAT(FactsOf({.NAME = "Vega", .TYPE = "Star", .SPECTRALPECULIARITIES = {"no such code"}}),
+                ElementsAre("Name: Vega", "Type: Star"));
 }
 
 TEST(ComponentFacts, OnlyAStarTakesTheOrbitOfItsPair) {
@@ -95,19 +108,23 @@ TEST(ComponentFacts, OnlyAStarTakesTheOrbitOfItsPair) {
 TEST(Comparison, GivesTheReferenceInTheSameUnitAndNeverAPlaceholder) {
     const SystemComponent earth{.NAME = "Earth", .TYPE = "Planet", .PLANETTYPE = "Terrestrial", .AGE_BYR = 4.5f};
     const SystemComponent jupiter{.NAME = "Jupiter", .TYPE = "Planet", .PLANETTYPE = "Gas Giant"};
-    EXPECT_THAT(Compared(earth, jupiter), IsSupersetOf({"1|Radius(Earth radii)|11.2089", "1|Mass(Earth masses)|317.8", "4.5 billion years|Age|–"}));
+    EXPECT_THAT(Compared(earth, jupiter), IsSupersetOf({"1|Radius(Earth radii)|11.2089", "1|Mass(Earth masses)|317.8",
+                                                        "4.5 billion years|Age|–"}));
     EXPECT_THAT(Compared(jupiter, earth), Contains("1|Mass(Jupiter masses)|0.003146"));
     EXPECT_THAT(Compared({.NAME = "Sun", .TYPE = "Star", .BASE1 = "G"}, jupiter),
                 ElementsAre("Star|Type|Planet", "1|Radius(solar radii)|0.10045", "1|Mass(solar masses)|0.0009548"));
-    EXPECT_THAT(Compared({.TYPE = "Planet", .PLANETTYPE = "Gas Giant", .RADIUS_EARTH = 10}, jupiter, "Other"), Contains("0.892147|Radius(Jupiter radii)|1"));
-    EXPECT_THAT(Compared({.TYPE = "Planet", .RADIUS_JUPITER = 0.1f}, earth, "Other"), Contains("0.1|Radius(Jupiter radii)|0.0892147"));
+    EXPECT_THAT(Compared({.TYPE = "Planet", .PLANETTYPE = "Gas Giant", .RADIUS_EARTH = 10}, jupiter, "Other"),
+                Contains("0.892147|Radius(Jupiter radii)|1"));
+    EXPECT_THAT(Compared({.TYPE = "Planet", .RADIUS_JUPITER = 0.1f}, earth, "Other"),
+                Contains("0.1|Radius(Jupiter radii)|0.0892147"));
 }
 
 TEST(ComponentPictures, FollowTheFirstRuleThatHolds) {
     const std::pair<SystemComponent, const char*> cases[] = {
         {{.TYPE = "Planet", .PLANETTYPE = "Gas Giant", .PLANETSUBTYPE = "Hot Jupiter", .DENSITY = 0.1f}, "puffy"},
         {{.TYPE = "Planet", .PLANETTYPE = "Gas Giant", .PLANETSUBTYPE = "Hot Jupiter"}, "hotjovian"},
-        {{.NAME = "B1257+12 c", .TYPE = "Planet", .PLANETTYPE = "Terrestrial", .PLANETSUBTYPE = "Earthlike"}, "pplanet"},
+        {{.NAME = "B1257+12 c", .TYPE = "Planet", .PLANETTYPE = "Terrestrial", .PLANETSUBTYPE = "Earthlike"},
+         "pplanet"},
         {{.TYPE = "Debris disk"}, "icon_debris"},
         {{.TYPE = "Star", .BASE1 = "DA"}, "Billboard1"},
         {{.TYPE = "Brown dwarf", .BASE1 = "T"}, "Tdwarf"},
@@ -123,7 +140,9 @@ TEST(StatisticsPages, FitTheObjectAndItsCurrentBody) {
         return found;
     };
     const auto star = NewRecord(SystemComponent{.NAME = "A", .TYPE = "T Tauri star", .BASE1 = "K"});
-    const ObjectInfo system{.NAME = "Pair", .SYSTEMTYPE = "Binary system", .COMPONENT = {NewRecord(SystemComponent{.TYPE = "Mass Center", .CHILDREN = {star}})}};
+    const ObjectInfo system{.NAME = "Pair",
+                            .SYSTEMTYPE = "Binary system",
+                            .COMPONENT = {NewRecord(SystemComponent{.TYPE = "Mass Center", .CHILDREN = {star}})}};
     using namespace OtherString;
     EXPECT_THAT(titles(system, "Pair"), ElementsAre(SystemType));
     EXPECT_THAT(titles(system, "A"), ElementsAre(SystemType, Type, YoungStarChart, SpectralType));

@@ -36,7 +36,8 @@ TEST_F(PanelTest, MissingRecordsGiveEmptySectionsAndComparingTwiceAddsNothing) {
     EXPECT_FALSE(panel->NextStatsButton->IsActiveSelf());
 
     const auto planet = [](const char* name) { return NewRecord(SystemComponent{.NAME = name, .TYPE = "Planet"}); };
-    const auto system = NewRecord(ObjectInfo{.NAME = "The Solar System", .SYSTEMTYPE = "Single Star", .COMPONENT = {planet("Earth"), planet("Jupiter")}});
+    const auto system = NewRecord(ObjectInfo{
+        .NAME = "The Solar System", .SYSTEMTYPE = "Single Star", .COMPONENT = {planet("Earth"), planet("Jupiter")}});
     Saves().Save("ObjectInfo", system);
     const auto comparedRows = [this] {
         panel->CreateComparison();

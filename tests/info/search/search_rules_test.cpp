@@ -44,7 +44,8 @@ TEST(SpectralChips, AFamilyOfClassesSharesOneChip) {
     }
     const auto codes = [&](ClassS classS) {
         std::string all;
-        for (const SpectralChip& chip : SpectralChips(classes, "?", classS)) all += chip.label + "=" + SpectralCode(chip.name) + " ";
+        for (const SpectralChip& chip : SpectralChips(classes, "?", classS))
+            all += chip.label + "=" + SpectralCode(chip.name) + " ";
         return all;
     };
     EXPECT_EQ(codes(ClassS::OwnChip), "O=O L/T/Y=L/T/Y WR=W C=C MS/SC=MS/SC S=S D=D ?=UKN ");

@@ -25,16 +25,21 @@ std::unique_ptr<httplib::Server> MakeTlsServer(EVP_PKEY* key) {
 
 struct FakeServer::State {
     void Respond(const httplib::Request& request, const std::string& body, httplib::Response& response) {
-        const Received received{request.method, request.target, body, request.get_header_value("Content-Type"),
-                                request.get_header_value("User-Agent"), request.remote_port};
+        const Received received{request.method,
+                                request.target,
+                                body,
+                                request.get_header_value("Content-Type"),
+                                request.get_header_value("User-Agent"),
+                                request.remote_port};
         const Answer answer = answerer ? answerer(received) : FollowScript(received);
         if (answer.status == Answer::HangUp && request.ssl) SSL_shutdown(const_cast<SSL*>(request.ssl));
         response.status = answer.status;
         if (!answer.cutShort) return response.set_content(answer.body, "application/json");
-        response.set_content_provider(answer.body.size(), "application/json", [text = answer.body](auto, auto, auto& sink) {
-            sink.write(text.data(), text.size() / 2);
-            return false;
-        });
+        response.set_content_provider(answer.body.size(), "application/json",
+                                      [text = answer.body](auto, auto, auto& sink) {
+                                          sink.write(text.data(), text.size() / 2);
+                                          return false;
+                                      });
     }
 
     Answer FollowScript(const Received& received) {
@@ -114,7 +119,8 @@ FakeServer::Answer FakeServer::Forward(const std::string& address, const Receive
     httplib::Client client(address);
     client.enable_server_certificate_verification(false);
     client.set_url_encode(false);
-    const auto reply = request.method == "GET" ? client.Get(request.target) : client.Post(request.target, request.body, request.contentType);
+    const auto reply = request.method == "GET" ? client.Get(request.target)
+                                               : client.Post(request.target, request.body, request.contentType);
     return reply ? Answer{reply->status, reply->body} : Answer{Answer::HangUp};
 }
 

@@ -14,7 +14,8 @@ std::shared_ptr<SystemComponent> At(float au, Components children = {}) {
 }
 
 std::shared_ptr<SystemComponent> Weighing(float mass, Components members = {}) {
-    return NewRecord(SystemComponent{.TYPE = members.empty() ? "Star" : "Mass Center", .MASS_SOL = mass, .CHILDREN = members});
+    return NewRecord(
+        SystemComponent{.TYPE = members.empty() ? "Star" : "Mass Center", .MASS_SOL = mass, .CHILDREN = members});
 }
 
 TEST(LayoutRules, EstimatesTheSeparationAndPeriodThatARecordLacks) {
@@ -81,8 +82,8 @@ TEST(OrbitMotion, TurnsPlanetsByTheirPeriodAndStarsByTheirPlace) {
     const struct {
         float scale, period, base, smaxis, inverse, expected;
     } cases[] = {
-        {1, 360, 1, 1, 1, 1},         {1, 360, -1, 1, 1, -1},         {1e6f, 360, -1, 1, 1, -800},
-        {1, 0, -2, 1, 1, -5.94165f},  {1, 0, -2, 1, -1, -4.67951f},   {0, 0, -2, 0, 1, 0},
+        {1, 360, 1, 1, 1, 1},        {1, 360, -1, 1, 1, -1},       {1e6f, 360, -1, 1, 1, -800},
+        {1, 0, -2, 1, 1, -5.94165f}, {1, 0, -2, 1, -1, -4.67951f}, {0, 0, -2, 0, 1, 0},
     };
     for (const auto& row : cases) {
         RadialVelocitySine motion;

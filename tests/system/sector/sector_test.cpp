@@ -8,18 +8,23 @@ using testing::ElementsAre;
 
 TEST_F(SectorTest, RemnantsComeFirstAndEachSpectralTypeGetsOneIcon) {
     Start();
-    const auto icons = [](CountMap summary, CountMap types) { return IconsOf(Systems(0, 0, 0, 0, "", summary, types, "")); };
+    const auto icons = [](CountMap summary, CountMap types) {
+        return IconsOf(Systems(0, 0, 0, 0, "", summary, types, ""));
+    };
     const auto star = [](const char* key, const char* code) { return SystemIcon{key, CommonGlobals::GetColor(code)}; };
     EXPECT_THAT(icons({}, {{"M", 3}, {"G", 1}}), ElementsAre(star("G", "G"), star("M", "M")));
     EXPECT_THAT(icons({}, {{"UKN", 1}, {"G", 1}}), ElementsAre(SystemIcon{"UKN", Colors::Green}, star("G", "G")));
     EXPECT_THAT(icons({}, {{"L/T/Y", 2}}), ElementsAre(SystemIcon{"L/T/Y"}));
-    EXPECT_THAT(icons({{"Magnetar", 1}, {"BlackHole", 2}}, {{"D", 1}}),
-                ElementsAre(SystemIcon{"Black Hole"}, SystemIcon{"Black Hole"}, SystemIcon{"Magnetar"}, star("D", "DA")));
+    EXPECT_THAT(
+        icons({{"Magnetar", 1}, {"BlackHole", 2}}, {{"D", 1}}),
+        ElementsAre(SystemIcon{"Black Hole"}, SystemIcon{"Black Hole"}, SystemIcon{"Magnetar"}, star("D", "DA")));
 }
 
 TEST_F(SectorTest, PlacesSystemsRoundTheOneLeftAndRelabelsWithoutARequest) {
     Start();
-    server.Script({{200, R"([{"SystemName":"The Solar System","X":1},{"SystemName":"L 726","X":2,"Y":3,"Z":-4},{"SystemName":"Luyten"}])"}});
+    server.Script(
+        {{200,
+          R"([{"SystemName":"The Solar System","X":1},{"SystemName":"L 726","X":2,"Y":3,"Z":-4},{"SystemName":"Luyten"}])"}});
     ShowSector();
     EXPECT_EQ(LastRequest().target, "/SystemsInSector2/0/0/0/");
     const DVec3 parsecs = (Target("L 726").Position() - FloatingPosition{}) / 5e11;

@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(TourTest, TheCountsComeFromTheirRowsAndMissingOnesAreZero) {
-    for (const int count : {1, 2, 4, 8, 16, 32}) CommonGlobals::StellarObjects.push_back(std::make_shared<DBStats>("", count));
+    for (const int count : {1, 2, 4, 8, 16, 32})
+        CommonGlobals::StellarObjects.push_back(std::make_shared<DBStats>("", count));
     EXPECT_EQ(WithCatalogueCounts("{0} {1} {2} {3} {4}"), "7 0 8 0 32");
 }
 

@@ -11,7 +11,9 @@ TEST(BuildCatalogue, GivesTheSameBytesAsTheBuildGot) {
     const Engine::TemporaryDirectory output;
     EXPECT_GT(BuildCatalogue(Engine::ResourcePath("data"), output.Path()), 100'000u);
     for (const char* name : {"catalogue.sqlite", "GalStructuresS1.json", "Sectors.json", "Planets.json", "S2Noms.json"})
-        EXPECT_TRUE(Engine::ReadFile(output.Path() / name) == Engine::ReadFile(Engine::ResourcePath("catalogue") / name)) << name;
+        EXPECT_TRUE(Engine::ReadFile(output.Path() / name) ==
+                    Engine::ReadFile(Engine::ResourcePath("catalogue") / name))
+            << name;
 }
 
 }  // namespace

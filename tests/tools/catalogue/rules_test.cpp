@@ -20,8 +20,10 @@ const Vocabulary& Words() {
 
 std::string Pieces(const Spectrum& spectrum) {
     const auto whole = [](const SpectralRange& range) { return range.min + range.separator + range.max; };
-    return Join({spectrum.firstClass, whole(spectrum.firstSubclass), spectrum.secondClass + whole(spectrum.secondSubclass),
-                 whole(spectrum.luminosity), Join(spectrum.peculiarities, ",")}, "|");
+    return Join(
+        {spectrum.firstClass, whole(spectrum.firstSubclass), spectrum.secondClass + whole(spectrum.secondSubclass),
+         whole(spectrum.luminosity), Join(spectrum.peculiarities, ",")},
+        "|");
 }
 
 // "Sirius(Sirius A, Sirius B)".
@@ -89,8 +91,11 @@ TEST(Planets, AreClassifiedFromWhatIsMeasured) {
         Body planet = WithFacts({.type = "Planet"}, facts);
         ClassifyPlanet(planet, {1.0, 1.0}, Words());
         auto& is = planet.traits;
-        EXPECT_EQ(Join({is[Trait::PlanetType], is[Trait::GiantType] + is[Trait::TerrestrialType], is[Trait::Zone], is[Trait::MassClass]}, "|"),
-                  classes) << facts;
+        EXPECT_EQ(Join({is[Trait::PlanetType], is[Trait::GiantType] + is[Trait::TerrestrialType], is[Trait::Zone],
+                        is[Trait::MassClass]},
+                       "|"),
+                  classes)
+            << facts;
     }
 }
 
@@ -102,8 +107,13 @@ TEST(Planets, GainNoFigureThatTheirHostCannotGive) {
 }
 
 TEST(Grouping, JoinsNeighboursSplitsCompositesAndKeepsNamesUnique) {
-    const auto star = [](std::vector<std::string> names, double ra, double distancePc, double magnitude, const char* spectrum = "G2V") {
-        return Body{.spectrum = spectrum, .names = names, .direction = SkyPoint{ra, 0}, .distancePc = distancePc, .magnitude = magnitude};
+    const auto star = [](std::vector<std::string> names, double ra, double distancePc, double magnitude,
+                         const char* spectrum = "G2V") {
+        return Body{.spectrum = spectrum,
+                    .names = names,
+                    .direction = SkyPoint{ra, 0},
+                    .distancePc = distancePc,
+                    .magnitude = magnitude};
     };
     Body twins = star({"Twins"}, 200, 50, 7);
     twins.circumbinary = true;
@@ -115,8 +125,8 @@ TEST(Grouping, JoinsNeighboursSplitsCompositesAndKeepsNamesUnique) {
 
     std::vector<std::string> trees;
     for (const auto& system : systems) trees.push_back(Tree(system));
-    EXPECT_THAT(trees, ElementsAre("Taken", "Bright(Bright A, Faint)", "Behind", "Composite(Composite A, Composite B)", "HIP 5",
-                                   "Twins(Twins A, Twins B, Twins b)"));
+    EXPECT_THAT(trees, ElementsAre("Taken", "Bright(Bright A, Faint)", "Behind", "Composite(Composite A, Composite B)",
+                                   "HIP 5", "Twins(Twins A, Twins B, Twins b)"));
 }
 
 TEST(Systems, ThatTheAppCouldNotBuildAreRefused) {

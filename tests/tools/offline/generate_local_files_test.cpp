@@ -21,7 +21,9 @@ using testing::ThrowsMessage;
 class Generator : public testing::Test {
 protected:
     void Give(const std::string& name, std::string_view text) { WriteFile(folder.Path() / (name + ".json"), text); }
-    RecordList<ObjectInfo> Saved(const char* path) { return SaveFile(output / path).Load<RecordList<ObjectInfo>>("SavedObjects"); }
+    RecordList<ObjectInfo> Saved(const char* path) {
+        return SaveFile(output / path).Load<RecordList<ObjectInfo>>("SavedObjects");
+    }
 
     std::vector<std::string> SavedNames(const char* path) {
         std::vector<std::string> names;
@@ -47,16 +49,19 @@ TEST_F(Generator, GathersEachSectorInOrderAndExtendsAnEarlierRun) {
 
     generator.GenerateSectors();
     EXPECT_THAT(SavedNames("1/-2/1_-2_3.bytes"), ElementsAre("A", "B", "A", "B"));
-    EXPECT_THAT([&] { WritePackedFiles(folder.Path(), output); }, ThrowsMessage<std::runtime_error>(HasSubstr("not empty")));
+    EXPECT_THAT([&] { WritePackedFiles(folder.Path(), output); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("not empty")));
 }
 
 TEST_F(Generator, RefusesASectorIndexThatIsNoIntegerAndKeepsWhatCameBefore) {
     for (const std::string index : {"\"../..\"", "\"/etc\"", "1.5", "\"\"", "null", "1e99"}) {
         fs::remove_all(output);
         Give("Sectors", R"([{"SystemName": "Good", "SECX": 0, "SECY": 0, "SECZ": 0},
-                            {"SystemName": "Bad", "SECX": 0, "SECZ": 0, "SECY": )" + index + "}]");
+                            {"SystemName": "Bad", "SECX": 0, "SECZ": 0, "SECY": )" +
+                            index + "}]");
         EXPECT_THAT([&] { generator.GenerateSectors(); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("element 1 (\"Bad\")"), HasSubstr("SECY")))) << index;
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("element 1 (\"Bad\")"), HasSubstr("SECY"))))
+            << index;
         EXPECT_THAT(SavedNames("0/0/0_0_0.bytes"), ElementsAre("Good"));
         // The text, four folders and the one sector.
         EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.Path()), {}), 6) << index;
@@ -76,10 +81,12 @@ TEST_F(Generator, ReplacesTheComponentsOnlyWhenAllCanBeRead) {
 }
 
 TEST(PackedFiles, OfEveryKindLoadThroughTheStore) {
-    const auto structures = PackedFile("GalacticStructures/GalStructuresS1.bytes").Load<RecordList<GalacticObject>>("SavedObjects");
+    const auto structures =
+        PackedFile("GalacticStructures/GalStructuresS1.bytes").Load<RecordList<GalacticObject>>("SavedObjects");
     EXPECT_EQ(structures.at(0)->NAME, "Milky Way Galaxy");
     std::set<std::string> legacyTypes;
-    for (const auto& old : PackedFile("GalacticStructures/GalStructuresS1OLD.bytes").Load<RecordList<GalacticObject>>("SavedObjects"))
+    for (const auto& old :
+         PackedFile("GalacticStructures/GalStructuresS1OLD.bytes").Load<RecordList<GalacticObject>>("SavedObjects"))
         legacyTypes.insert(old->TYPE);
     EXPECT_THAT(legacyTypes, ElementsAre("Region", "Satellite Galaxy"));
     EXPECT_EQ(PackedFile("Nomenclators/S1Noms.bytes").Load<RecordList<GalaxyType>>("GalaxyType").at(0)->CODE, "SB");

@@ -56,7 +56,8 @@ std::vector<Star> NebulaStarfield::Generate() const {
     places.resize(std::min(starCount, MostStars));
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.order < b.order; });
 
-    const float faintest = std::min_element(places.begin(), places.end(), [](auto& a, auto& b) { return a.light < b.light; })->light;
+    const float faintest =
+        std::min_element(places.begin(), places.end(), [](auto& a, auto& b) { return a.light < b.light; })->light;
     RandomSource random(seed);
     std::vector<Star> puffs;
     for (const Place& place : places) {
@@ -72,7 +73,8 @@ std::vector<Star> NebulaStarfield::Generate() const {
 void NebulaStarfield::DrawStars(const SpaceView& view, int count, float gain) {
     const auto placement = view.Place(Owner());
     const float steepness = std::abs(glm::normalize(placement.eye).y);
-    const float dimming = Lerp(1.0f, horizontalBrightness, 0.6f * std::pow(1 - steepness, 2 * std::max(horizontalPower, 0.0f)));
+    const float dimming =
+        Lerp(1.0f, horizontalBrightness, 0.6f * std::pow(1 - steepness, 2 * std::max(horizontalPower, 0.0f)));
     const Vec3 tint = Rgb(color) * color.a * brightness;
     // The sheet would show as a line from the side, so there the puffs take over its light.
     const float sheetShare = 0.8f * SmoothStep((steepness - 0.08f) / 0.6f);

@@ -33,7 +33,8 @@ std::vector<Star> SpiralStarfield::Generate() const {
     std::vector<Star> stars;
     for (int i = 0; i < count; ++i) {
         const Vec3 clump = clumps[random.Range(0, static_cast<int>(clumps.size()))];
-        stars.push_back(DrawStar(random, i % 2 ? anywhere() : clump + Scatter(random, arm.width * 0.4f, thickness * 0.4f)));
+        stars.push_back(
+            DrawStar(random, i % 2 ? anywhere() : clump + Scatter(random, arm.width * 0.4f, thickness * 0.4f)));
     }
     return stars;
 }

@@ -21,7 +21,8 @@ void Starfield::Draw(const SpaceView& view) {
     const auto outline = BoxOnScreen(view.Place(Owner()).clip, Vec3(reach_));
     if (count_ == 0 || !outline) return;
 
-    const float pixels = reach_ * view.focalLength / view.pixelScale / std::max(glm::length(view.Place(Owner()).eye), 1e-6f);
+    const float pixels =
+        reach_ * view.focalLength / view.pixelScale / std::max(glm::length(view.Place(Owner()).eye), 1e-6f);
     const float enough = std::max(FewestStars, DensestStars * 4 * pixels * pixels);
     const int count = CanThinOut() && enough < static_cast<float>(count_) ? static_cast<int>(enough) : count_;
     DrawStars(view, count, static_cast<float>(count_) / static_cast<float>(count));

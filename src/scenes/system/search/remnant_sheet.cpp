@@ -30,7 +30,8 @@ Object& AddRemnantRow(Object& parent) {
 
 // Stands in the empty list after a failure.
 Object& AddRetry(const Sheet& sheet, List& list) {
-    Object& notice = AddColumn(sheet.body, "Failure", {.spacing = Space::Large, .padding = Insets::Symmetric(0, 112), .align = Align::Center});
+    Object& notice = AddColumn(sheet.body, "Failure",
+                               {.spacing = Space::Large, .padding = Insets::Symmetric(0, 112), .align = Align::Center});
     AddIcon(notice, "cloud_off", Role::InkMuted, 64);
     Button& retry = AddButton(notice, "Try again", Emphasis::Secondary, "refresh");
     retry.onClick.Connect([&notice] { notice.SetActive(false); });
@@ -41,7 +42,8 @@ Object& AddRetry(const Sheet& sheet, List& list) {
 
 }  // namespace
 
-Button& AddRemnantSheet(const SystemParts& parts, const SystemButtons& buttons, View& searchView, Button& blackHoles, Button& magnetars) {
+Button& AddRemnantSheet(const SystemParts& parts, const SystemButtons& buttons, View& searchView, Button& blackHoles,
+                        Button& magnetars) {
     const Sheet sheet = AddSheet(parts.shell.sheets, "RemnantView", Dynamic(), {.fitContent = false});
     Button& back = AddIconButton(sheet.header, "Back", "arrow_back");
     back.Owner().SetSiblingIndex(0);

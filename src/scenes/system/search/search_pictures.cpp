@@ -24,12 +24,15 @@ void PaintOver(Bitmap& bitmap, int x, int y, Color top) {
 
 // A line with round ends, or a dot, whose edge fades over `softness`. All lengths are pixels.
 void Stroke(Bitmap& bitmap, Vec2 from, Vec2 to, float radius, Color color, float softness = 1) {
-    const Rect box = Rect{glm::min(from, to), glm::max(from, to)}.Grown(radius + 1).Intersection({{}, {bitmap.width, bitmap.height}});
+    const Rect box = Rect{glm::min(from, to), glm::max(from, to)}
+                         .Grown(radius + 1)
+                         .Intersection({{}, {bitmap.width, bitmap.height}});
     const Vec2 along = to - from;
     for (int y = static_cast<int>(box.min.y); y < box.max.y; ++y) {
         for (int x = static_cast<int>(box.min.x); x < box.max.x; ++x) {
             const Vec2 p = Vec2(x, y) + 0.5f - from;
-            const float distance = glm::length(p - along * Clamp01(glm::dot(p, along) / std::max(glm::dot(along, along), 1e-6f)));
+            const float distance =
+                glm::length(p - along * Clamp01(glm::dot(p, along) / std::max(glm::dot(along, along), 1e-6f)));
             PaintOver(bitmap, x, y, color.WithAlpha(color.a * SmoothStep((radius + 0.5f - distance) / softness)));
         }
     }
@@ -96,7 +99,8 @@ Bitmap PaintStars(int count) {
     Bitmap bitmap = NightDisc();
     for (int i = 0; i < count; ++i) {
         const float angle = Radians(360.0f * i / count - 145), away = count == 1 ? 0 : 10.0f + 1.4f * count;
-        PaintStar(bitmap, IconPixels / 2.0f + away * Vec2(std::cos(angle), std::sin(angle)), 10.0f - count, Color::Rgb(Tints[i]));
+        PaintStar(bitmap, IconPixels / 2.0f + away * Vec2(std::cos(angle), std::sin(angle)), 10.0f - count,
+                  Color::Rgb(Tints[i]));
     }
     return bitmap;
 }
@@ -121,10 +125,21 @@ struct BodyIcon {
 };
 
 constexpr BodyIcon BodyIcons[] = {
-    {"PSR", "Pulsar"}, {"MSP", "Pulsar"}, {"HE", "Pulsar"}, {"RRAT", "Pulsar"}, {"NS", "Billboard1"},
-    {"asteroids", "icon_ceres"}, {"debris", "icon_debris"}, {"dust", "EnvelopedStar"}, {"circumbinary", "icon_debris"},
-    {"mercurian", "icon_mercury", 0.6f}, {"subterran", "icon_mars", 0.75f}, {"terran", "icon_earth", 0.9f},
-    {"superterran", "earthlike"}, {"neptunian", "icon_neptune"}, {"jovian", "icon_jupiter"},
+    {"PSR", "Pulsar"},
+    {"MSP", "Pulsar"},
+    {"HE", "Pulsar"},
+    {"RRAT", "Pulsar"},
+    {"NS", "Billboard1"},
+    {"asteroids", "icon_ceres"},
+    {"debris", "icon_debris"},
+    {"dust", "EnvelopedStar"},
+    {"circumbinary", "icon_debris"},
+    {"mercurian", "icon_mercury", 0.6f},
+    {"subterran", "icon_mars", 0.75f},
+    {"terran", "icon_earth", 0.9f},
+    {"superterran", "earthlike"},
+    {"neptunian", "icon_neptune"},
+    {"jovian", "icon_jupiter"},
 };
 
 }  // namespace

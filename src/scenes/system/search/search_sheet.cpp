@@ -202,10 +202,8 @@ SearchSheet AddSearch(const SystemParts& parts, const SystemButtons& buttons, Ne
         .view = sheet.view,
         .open = AddRoundButton(parts.hud.bar, "Search", "search"),
         .stars = LeadTo(stars, pages, "Star", starPage),
-        .planets =
-            LeadTo(planets, pages, "Planet", AddPlanetPage(sheet.body, search)),
-        .neutronStars = LeadTo(neutronStars, pages, "NeutronStar",
-                               AddNeutronStarPage(sheet.body, search)),
+        .planets = LeadTo(planets, pages, "Planet", AddPlanetPage(sheet.body, search)),
+        .neutronStars = LeadTo(neutronStars, pages, "NeutronStar", AddNeutronStarPage(sheet.body, search)),
         .disks = LeadTo(disks, pages, "Disk", AddDiskPage(sheet.body, search)),
         .blackHoles = blackHoles,
         .magnetars = magnetars,

@@ -46,7 +46,8 @@ void Hint::DrawOver(Painter& painter) {
     const Color accent = ColorOf(Role::Guide);
     const float pulse = static_cast<float>(std::fmod(Time().unscaledTime, PulseSeconds)) / PulseSeconds;
     const auto ring = [&](float gap, float alpha) {
-        painter.Box(target_.Grown(gap), Colors::Clear, {.radius = Radius::Large + gap, .borderWidth = 2.5f, .borderColor = accent.WithAlpha(alpha)});
+        painter.Box(target_.Grown(gap), Colors::Clear,
+                    {.radius = Radius::Large + gap, .borderWidth = 2.5f, .borderColor = accent.WithAlpha(alpha)});
     };
     ring(RingGap, 1);
     ring(RingGap + 14 * EaseOut(pulse), 0.6f * (1 - pulse));

@@ -36,16 +36,22 @@ Button& ButtonOf(const Window& window, int index) {
 // By TourText.
 std::vector<std::string> TourTexts() {
     return {
-        "Every planet keeps its true pace, however fast time runs. Now let us leave the Sun, and search for a system of four stars.",
-        "The space around the Sun is divided into sectors, cubes with edges of 10 parsecs. Each is a map of the star systems inside it.",
+        "Every planet keeps its true pace, however fast time runs. Now let us leave the Sun, and search for a system "
+        "of four stars.",
+        "The space around the Sun is divided into sectors, cubes with edges of 10 parsecs. Each is a map of the star "
+        "systems inside it.",
         "That is all you need to know. You can take this tour again from the settings.",
-        "Within reach of the search right now:\n{0} stars\n{1} planets\n{2} black holes\n{3} neutron stars\n{4} magnetars",
+        "Within reach of the search right now:\n{0} stars\n{1} planets\n{2} black holes\n{3} neutron stars\n{4} "
+        "magnetars",
     };
 }
 
 void AddStartWindow(const SystemParts& parts, IntroTutorial& tour) {
-    const Window window = AddWindow(parts, "Welcome", {"", "Welcome to the star systems",
-        "A short tour shows you how to visit a planet, speed up time and find any star.", {"Take the tour", "Skip"}});
+    const Window window = AddWindow(parts, "Welcome",
+                                    {"",
+                                     "Welcome to the star systems",
+                                     "A short tour shows you how to visit a planet, speed up time and find any star.",
+                                     {"Take the tour", "Skip"}});
     AddPicture(window.card.root, NamedBodySprite("icon_saturn"), Vec2{132}).Owner().SetSiblingIndex(0);
     parts.shell.globals.TutorialStartWindow = window.root;
     Button &start = ButtonOf(window, 0), &skip = ButtonOf(window, 1);

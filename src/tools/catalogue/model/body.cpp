@@ -130,7 +130,8 @@ void Body::Designate(std::string_view whole) {
     const auto same = [&](const Designation& known) { return known.Whole() == whole; };
     if (whole.empty() || std::any_of(designations.begin(), designations.end(), same)) return;
     const std::string_view code = whole.substr(0, whole.find(' '));
-    if (code != whole && std::find(std::begin(CatalogueCodes), std::end(CatalogueCodes), code) != std::end(CatalogueCodes))
+    if (code != whole &&
+        std::find(std::begin(CatalogueCodes), std::end(CatalogueCodes), code) != std::end(CatalogueCodes))
         designations.push_back({std::string(code), std::string(whole.substr(code.size() + 1))});
     else
         designations.push_back({"NAME", std::string(whole)});

@@ -112,7 +112,8 @@ std::string WithoutNoise(std::string_view text) {
 bool StartsAnotherStar(std::string_view afterPlus) {
     const std::string clean = WithoutNoise(afterPlus);
     if (clean.starts_with("sd") || clean.starts_with("kA")) return true;
-    return !clean.empty() && Contains("OBAFGKMDW", clean.substr(0, 1)) && !clean.starts_with("Ba") && !clean.starts_with("Fe");
+    return !clean.empty() && Contains("OBAFGKMDW", clean.substr(0, 1)) && !clean.starts_with("Ba") &&
+           !clean.starts_with("Fe");
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ std::string StarClass::Colour(double subclass) const {
 
 const Term& Vocabulary::ObjectType(std::string_view name) const {
     for (const auto& term : terms)
-        if (term.wording.name == name && (term.subtype == "SimbadType" || term.subtype == "NSType" || term.subtype == "DiskType"))
+        if (term.wording.name == name &&
+            (term.subtype == "SimbadType" || term.subtype == "NSType" || term.subtype == "DiskType"))
             return term;
     throw std::runtime_error(fmt::format("unknown object type \"{}\"", name));
 }
@@ -100,17 +101,21 @@ Wording ReadWording(const Row& row) {
 Vocabulary ReadVocabulary(const std::filesystem::path& data) {
     const auto folder = data / "catalogue";
     Vocabulary words;
-    ReadTable(folder / "terms.txt",
-              [&](const Row& row) { words.terms.push_back({row["subtype"], row["code"], row["kind"], ReadWording(row)}); });
+    ReadTable(folder / "terms.txt", [&](const Row& row) {
+        words.terms.push_back({row["subtype"], row["code"], row["kind"], ReadWording(row)});
+    });
     ReadTable(folder / "spectral_classes.txt", [&](const Row& row) {
-        words.starClasses.push_back({row["code"], row["key"], row.RequiredNumber("hottest"), row.RequiredNumber("coolest"),
-                                     row["first_colour"], row["last_colour"], ReadWording(row)});
+        words.starClasses.push_back({row["code"], row["key"], row.RequiredNumber("hottest"),
+                                     row.RequiredNumber("coolest"), row["first_colour"], row["last_colour"],
+                                     ReadWording(row)});
     });
     ReadTable(folder / "planet_classes.txt", [&](const Row& row) {
-        words.sizeClasses.push_back({row["code"], row.RequiredNumber("mass"), row.RequiredNumber("radius"), ReadWording(row)});
+        words.sizeClasses.push_back(
+            {row["code"], row.RequiredNumber("mass"), row.RequiredNumber("radius"), ReadWording(row)});
     });
-    ReadTable(folder / "variables.txt",
-              [&](const Row& row) { words.variableClasses.push_back({row["code"], row["type"], row["pulse"]}); });
+    ReadTable(folder / "variables.txt", [&](const Row& row) {
+        words.variableClasses.push_back({row["code"], row["type"], row["pulse"]});
+    });
     ReadTable(folder / "names.txt", [&](const Row& row) { words.names[row["name"]] = ReadWording(row).translations; });
     ReadFigures(data / "sky", words);
     return words;

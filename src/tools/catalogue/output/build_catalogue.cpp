@@ -20,13 +20,15 @@ void WriteSystems(const std::vector<StarSystem>& systems, const Vocabulary& word
         if (SectorDistancePc(SectorOf(system.positionPc)) > PackedRadiusPc) continue;
         summaries.push_back(SummaryJson(system));
         if (!system.IsLoneStar())
-            trees.push_back(Storage::WithMember(summaries.back(), "SystemComponents", ComponentsJson(system, Reader::Packer, words)));
+            trees.push_back(Storage::WithMember(summaries.back(), "SystemComponents",
+                                                ComponentsJson(system, Reader::Packer, words)));
     }
     WriteArray(output / "Sectors.json", summaries);
     WriteArray(output / "Planets.json", trees);
 }
 
-void WriteStructures(const std::vector<Structure>& structures, DatabaseWriter& database, const std::filesystem::path& output) {
+void WriteStructures(const std::vector<Structure>& structures, DatabaseWriter& database,
+                     const std::filesystem::path& output) {
     std::vector<std::string> texts;
     for (const auto& structure : structures) {
         texts.push_back(StructureJson(structure));
@@ -53,7 +55,8 @@ std::size_t BuildCatalogue(const std::filesystem::path& data, const std::filesys
     std::vector<StarSystem> systems = ReadSystems(data, words);
     const FigureStars figureStars(systems);
     for (const auto& constellation : words.constellations)
-        for (const auto& star : figureStars.Of(constellation)) star.second->figures.push_back(constellation.wording.name);
+        for (const auto& star : figureStars.Of(constellation))
+            star.second->figures.push_back(constellation.wording.name);
     const std::vector<Structure> structures = ReadStructures(data, words, systems);
 
     std::filesystem::create_directories(output);

@@ -19,7 +19,8 @@ Json Entry(const std::string& subtype, const std::string& code, const Wording& w
 Json FigureEntry(const std::string& subtype, const Figure& figure, const FigureStars& stars) {
     Json json = Entry(subtype, figure.code, figure.wording);
     if (!figure.genitive.empty()) json["GENITIVE"] = figure.genitive;
-    for (const auto& [hip, system] : stars.Of(figure)) json["COMPONENTS"].push_back({{"OID", hip}, {"Name", system->Name()}});
+    for (const auto& [hip, system] : stars.Of(figure))
+        json["COMPONENTS"].push_back({{"OID", hip}, {"Name", system->Name()}});
     return json;
 }
 

@@ -18,7 +18,8 @@ void WriteFields(Json& json, const std::vector<Field<Key>>& fields, const std::m
     if (values.empty()) return;
     for (const auto& field : fields) {
         const auto found = values.find(field.key);
-        if (found != values.end() && field.member) (field.group ? json[field.group] : json)[field.member] = found->second;
+        if (found != values.end() && field.member)
+            (field.group ? json[field.group] : json)[field.member] = found->second;
     }
 }
 

@@ -12,7 +12,8 @@
 // The catalogue as the JSON texts that the app reads.
 namespace Zentara::Catalogue {
 
-// The server's replies and the packer's input list spectral peculiarities differently, and only the first has designations.
+// The server's replies and the packer's input list spectral peculiarities differently, and only the first has
+// designations.
 enum class Reader { App, Packer };
 
 // An object with all that is said of a system as a whole: name, sector, position, type, counts and orbit.

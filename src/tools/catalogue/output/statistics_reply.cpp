@@ -12,7 +12,8 @@ using Json = nlohmann::json;
 using Counts = std::map<std::string, int>;
 
 // The tour reads these rows by position.
-constexpr const char* StellarKinds[] = {"Star", "VariableStar", "EnvelopedStar", "BlackHole", "Xray", "Magnetar", "NeutronStar"};
+constexpr const char* StellarKinds[] = {"Star", "VariableStar", "EnvelopedStar", "BlackHole",
+                                        "Xray", "Magnetar",     "NeutronStar"};
 
 // Everything that the statistics count.
 struct Census {
@@ -32,7 +33,8 @@ void CountBody(const Body& body, Census& census, const Vocabulary& words) {
         ++census.objects;
         ++census.types[body.type];
     } else if (body.children.size() > 1 && !body.children[0].IsMassCenter() && !body.children[1].IsMassCenter()) {
-        const auto kinds = std::minmax(words.ObjectType(body.children[0].type).kind, words.ObjectType(body.children[1].type).kind);
+        const auto kinds =
+            std::minmax(words.ObjectType(body.children[0].type).kind, words.ObjectType(body.children[1].type).kind);
         ++census.pairs[kinds.first + " - " + kinds.second];
     }
     if (body.type != "Planet") return;
@@ -40,7 +42,8 @@ void CountBody(const Body& body, Census& census, const Vocabulary& words) {
     ++census.planetClasses[massClass == body.traits.end() ? "Unknown" : massClass->second];
 }
 
-Census TakeCensus(const std::vector<StarSystem>& systems, const std::vector<Structure>& structures, const Vocabulary& words) {
+Census TakeCensus(const std::vector<StarSystem>& systems, const std::vector<Structure>& structures,
+                  const Vocabulary& words) {
     Census census;
     for (const auto& system : systems) {
         ++census.systemTypes[system.type];
@@ -70,7 +73,8 @@ Json RowsOfKind(const std::string& kind, const Counts& counts, const Vocabulary&
     std::vector<std::string> types;
     for (const auto& term : words.terms)
         if (term.kind == kind && counts.contains(term.wording.name)) types.push_back(term.wording.name);
-    std::stable_sort(types.begin(), types.end(), [&](const auto& a, const auto& b) { return counts.at(a) > counts.at(b); });
+    std::stable_sort(types.begin(), types.end(),
+                     [&](const auto& a, const auto& b) { return counts.at(a) > counts.at(b); });
     return Rows(types, counts);
 }
 
@@ -125,7 +129,8 @@ std::string StatisticsJson(const std::filesystem::path& data, const Vocabulary& 
     group("Planets") = Rows(PlanetClasses(words), census.planetClasses);
     group("CircumstellarDisks") = RowsOfKind("Disk", census.types, words);
     for (const auto& pair : census.pairs) group("PairTypes").push_back(CountRow(pair.first, census.pairs));
-    for (const char* name : {"Interstellar gas", "Clusters", "Groups"}) group(name) = RowsOfKind(name, census.structures, words);
+    for (const char* name : {"Interstellar gas", "Clusters", "Groups"})
+        group(name) = RowsOfKind(name, census.structures, words);
     return Json::array({json}).dump();
 }
 

@@ -16,7 +16,8 @@ constexpr std::size_t AlwaysNamed = 6;
 
 // A number in a large catalogue, such as "HD 23441" or "V1187 Tauri".
 bool IsSerialName(std::string_view name) {
-    return name.starts_with("HD ") || name.starts_with("HIP ") || (name.starts_with('V') && name.find_first_of("0123456789") == 1);
+    return name.starts_with("HD ") || name.starts_with("HIP ") ||
+           (name.starts_with('V') && name.find_first_of("0123456789") == 1);
 }
 
 Member MakeMember(const StarSystem& system, DVec3 offsetPc, const Vocabulary& words) {
@@ -33,7 +34,8 @@ DVec3 FitToPhotograph(DVec3 offset, const Structure& cluster) {
     if (cluster.pictures.empty() || cluster.pictures.front().starfields.memberFit.empty()) return offset;
     const std::vector<double>& fit = cluster.pictures.front().starfields.memberFit;
     const double cosine = fit[1] * std::cos(Radians(fit[0])), sine = fit[1] * std::sin(Radians(fit[0]));
-    return {offset.x * cosine - offset.y * sine + fit[2], offset.x * sine + offset.y * cosine + fit[3], offset.z * DepthShare};
+    return {offset.x * cosine - offset.y * sine + fit[2], offset.x * sine + offset.y * cosine + fit[3],
+            offset.z * DepthShare};
 }
 
 }  // namespace
@@ -49,8 +51,9 @@ std::vector<Member> FindMembers(const Structure& cluster, const std::vector<Star
     const DVec3 east = GalacticDirection({cluster.direction->ra + 90, 0});
 
     std::vector<std::pair<double, Member>> byMagnitude;
-    auto system = std::partition_point(nearestFirst.begin(), nearestFirst.end(),
-                                       [&](const StarSystem& other) { return other.distancePc < distancePc - depthPc; });
+    auto system = std::partition_point(nearestFirst.begin(), nearestFirst.end(), [&](const StarSystem& other) {
+        return other.distancePc < distancePc - depthPc;
+    });
     for (; system != nearestFirst.end() && system->distancePc <= distancePc + depthPc; ++system) {
         const DVec3 across = (system->positionPc / system->distancePc - axis) * distancePc;
         if (glm::length(across) > radiusPc) continue;
@@ -63,7 +66,8 @@ std::vector<Member> FindMembers(const Structure& cluster, const std::vector<Star
     }
     if (byMagnitude.size() < FewestMembers) return {};
 
-    std::stable_sort(byMagnitude.begin(), byMagnitude.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(byMagnitude.begin(), byMagnitude.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Member> members;
     for (auto& entry : byMagnitude) {
         if (members.size() >= AlwaysNamed && IsSerialName(entry.second.name)) entry.second.name.clear();

@@ -59,7 +59,8 @@ PicturesByObject ReadPictures(const std::filesystem::path& data, const Vocabular
 }
 
 Structure ReadRegion(const Row& row, const Vocabulary& words) {
-    Structure region{row["name"], row["type"], row["page"], row["morphology"], words.ConstellationName(row["constellation"])};
+    Structure region{row["name"], row["type"], row["page"], row["morphology"],
+                     words.ConstellationName(row["constellation"])};
     if (!row["ra"].empty()) region.direction = {ParseSexagesimal(row["ra"]) * 15, ParseSexagesimal(row["dec"])};
     region.distancePc = row.Number("distance");
     region.diameterPc = row.Number("diameter");
@@ -70,7 +71,8 @@ Structure ReadRegion(const Row& row, const Vocabulary& words) {
 
 // The columns that the satellite and deep-sky tables share.
 Structure ReadObserved(const Row& row, const std::string& type, const Vocabulary& words) {
-    Structure structure{row["name"], type, row["name"], "", words.ConstellationName(row["constellation"]), ReadSkyPoint(row)};
+    Structure structure{row["name"],      type, row["name"], "", words.ConstellationName(row["constellation"]),
+                        ReadSkyPoint(row)};
     structure.distancePc = row.RequiredNumber("distance_pc");
     if (const auto arcmin = row.Number("major_arcmin"))
         structure.diameterPc = RoundToDigits(Radians(*arcmin / 60) * *structure.distancePc, 3);
@@ -103,8 +105,9 @@ Structure ReadDeepSky(const Row& row, const Vocabulary& words) {
     for (const auto& name : row.List("other_names")) structure.designations.push_back({"NAME", name});
     for (const auto& id : row.List("catalogue_ids")) {
         const auto blank = id.find(' ');
-        structure.designations.push_back(blank == std::string::npos ? Designation{"NAME", id}
-                                                                    : Designation{id.substr(0, blank), id.substr(blank + 1)});
+        structure.designations.push_back(blank == std::string::npos
+                                             ? Designation{"NAME", id}
+                                             : Designation{id.substr(0, blank), id.substr(blank + 1)});
     }
     return structure;
 }
@@ -145,9 +148,11 @@ void Sort(std::vector<Structure>& structures, const Vocabulary& words) {
     std::map<std::string, std::size_t> rank;
     for (const Term* type : words.Terms("S1_Categories")) rank.emplace(type->wording.name, rank.size());
     const auto key = [&](const Structure& structure) {
-        return std::tuple(rank.at(structure.type), structure.pictures.empty(), structure.type == "Region" ? 0 : *structure.distancePc);
+        return std::tuple(rank.at(structure.type), structure.pictures.empty(),
+                          structure.type == "Region" ? 0 : *structure.distancePc);
     };
-    std::stable_sort(structures.begin(), structures.end(), [&](const Structure& a, const Structure& b) { return key(a) < key(b); });
+    std::stable_sort(structures.begin(), structures.end(),
+                     [&](const Structure& a, const Structure& b) { return key(a) < key(b); });
 }
 
 }  // namespace
@@ -160,7 +165,8 @@ std::vector<Structure> ReadStructures(const std::filesystem::path& data, const V
     std::vector<Structure> structures = ReadTables(data, words);
     for (auto& structure : structures) {
         if (!structure.pictures.empty())
-            structure.pictures.front().starfields = looks[looks.contains(structure.name) ? structure.name : structure.type];
+            structure.pictures.front().starfields =
+                looks[looks.contains(structure.name) ? structure.name : structure.type];
         if (structure.type == "Open cluster") structure.members = FindMembers(structure, systems, words);
     }
     Sort(structures, words);

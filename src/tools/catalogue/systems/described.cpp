@@ -52,7 +52,8 @@ std::vector<Body> ReadDescribedSystems(const std::filesystem::path& folder, Sour
     const std::set<std::filesystem::path> files{std::filesystem::directory_iterator(folder), {}};
     std::vector<Body> systems;
     for (const auto& file : files)
-        ReadTable(file, [&](const Row& row) { Insert(systems, row.Indent() / IndentPerLevel, ReadBody(row, sources)); });
+        ReadTable(file,
+                  [&](const Row& row) { Insert(systems, row.Indent() / IndentPerLevel, ReadBody(row, sources)); });
     return systems;
 }
 

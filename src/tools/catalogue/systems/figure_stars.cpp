@@ -17,7 +17,8 @@ FigureStars::FigureStars(std::vector<StarSystem>& systems) {
             if (body.hip != 0 && body.magnitude && *body.magnitude <= FaintestMagnitude)
                 stars_.push_back({GalacticDirection(*body.direction), *body.magnitude, body.hip, &system});
         });
-    std::stable_sort(stars_.begin(), stars_.end(), [](const Visible& a, const Visible& b) { return a.magnitude < b.magnitude; });
+    std::stable_sort(stars_.begin(), stars_.end(),
+                     [](const Visible& a, const Visible& b) { return a.magnitude < b.magnitude; });
 }
 
 std::map<int, StarSystem*> FigureStars::Of(const Figure& figure) const {

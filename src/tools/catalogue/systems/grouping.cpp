@@ -62,8 +62,10 @@ std::vector<Pair> FindPairs(const std::vector<Body>& stars) {
         const double distancePc = *stars[a->second].distancePc;
         const double reachDeg = Degrees(WidestPairAu / AuPerPc / distancePc);
         for (auto b = a + 1; b != byDeclination.end() && b->first - a->first <= reachDeg; ++b) {
-            const double separationAu = AngleBetween(directions[a->second], directions[b->second]) * distancePc * AuPerPc;
-            if (separationAu <= WidestPairAu && std::abs(*stars[b->second].distancePc / distancePc - 1) <= DistanceTolerance)
+            const double separationAu =
+                AngleBetween(directions[a->second], directions[b->second]) * distancePc * AuPerPc;
+            if (separationAu <= WidestPairAu &&
+                std::abs(*stars[b->second].distancePc / distancePc - 1) <= DistanceTolerance)
                 pairs.push_back({separationAu, a->second, b->second});
         }
     }
@@ -184,7 +186,8 @@ void GroupStars(std::vector<Body> stars, std::vector<Body>& systems) {
     // Where two stars share a name, the brighter keeps it.
     std::vector<Body*> byBrightness;
     for (auto& group : groups) byBrightness.push_back(&group);
-    std::stable_sort(byBrightness.begin(), byBrightness.end(), [](Body* a, Body* b) { return !Outshines(Primary(*b), Primary(*a)); });
+    std::stable_sort(byBrightness.begin(), byBrightness.end(),
+                     [](Body* a, Body* b) { return !Outshines(Primary(*b), Primary(*a)); });
 
     systems.reserve(systems.size() + groups.size());
     for (Body* group : byBrightness) {

@@ -53,7 +53,8 @@ void DerivePhysics(Body& planet, const Host& host) {
 }
 
 std::string_view PlanetType(const Measures& is) {
-    if (is.radius) return *is.radius < RockyBelowRadius ? "Terrestrial" : *is.radius < IcyBelowRadius ? "Ice Giant" : "Gas Giant";
+    if (is.radius)
+        return *is.radius < RockyBelowRadius ? "Terrestrial" : *is.radius < IcyBelowRadius ? "Ice Giant" : "Gas Giant";
     if (is.mass) return *is.mass < RockyBelowMass ? "Terrestrial" : *is.mass < IcyBelowMass ? "Ice Giant" : "Gas Giant";
     return "Unknown";
 }
