@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/launch/options.h"
+#include "core/settings/configuration.h"
 #include "drive/checks.h"
 #include "drive/monkey.h"
 #include "drive/script.h"
@@ -42,6 +43,14 @@ void Resize(Driver& driver, const Command& command) {
     driver.Step(2);
 }
 
+void TimeTap(Driver& driver, const Command& command) {
+    fmt::print("{}\n", driver.TimeTap(static_cast<int>(command.Number(0)), AwaitTouchPoint(driver, command.Text(1))));
+}
+
+void TimeDrag(Driver& driver, const Command& command) {
+    fmt::print("{}\n", driver.TimeDrag(static_cast<int>(command.Number(0)), Point(command, 1), Point(command, 3)));
+}
+
 struct CommandRule {
     std::string_view name;
     int argumentCount;
@@ -74,6 +83,9 @@ const CommandRule Rules[] = {
     {"say", 1, "\"TEXT\"", [](Driver&, const Command& c) { fmt::print("{:<44}", c.Text(0)); }},
     {"memory", 0, "", [](Driver&, const Command&) { fmt::print("{}\n", MemoryUse()); }},
     {"event", 1, "\"NAME\"", Raise},
+    {"lose-server", 0, "", [](Driver&, const Command&) { Config().ServerAddress.clear(); }},
+    {"frames-of-tap", 2, "N \"NAME\"", TimeTap},
+    {"frames-of-drag", 5, "N X1 Y1 X2 Y2", TimeDrag},
     {"frames", 1, "N",
      [](Driver& d, const Command& c) { fmt::print("{}\n", d.TimeFrames(static_cast<int>(c.Number(0)))); }},
 };

@@ -18,6 +18,7 @@ namespace {
 using namespace Engine;
 
 constexpr std::int64_t FingerId = 1;
+constexpr int TapFrames = 3;
 constexpr int GestureFrames = 18;
 // Drawing is most of a frame's cost; now and then is enough to meet every renderer.
 constexpr int FramesPerDraw = 120;
@@ -50,7 +51,7 @@ bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
 
 void Driver::Tap(Vec2 position) {
     Input().FingerDown(FingerId, position);
-    Step(3);
+    Step(TapFrames);
     Input().FingerUp(FingerId);
     Step(2);
 }
@@ -90,10 +91,29 @@ void Driver::Screenshot(const std::string& file) {
     ReadScreen().SavePng(file);
 }
 
-std::string Driver::TimeFrames(int count) {
+std::string Driver::TimeTap(int count, Vec2 position) {
+    Input().FingerDown(FingerId, position);
+    return TimeFrames(count, [](int frame) {
+        if (frame == TapFrames) Input().FingerUp(FingerId);
+    });
+}
+
+std::string Driver::TimeDrag(int count, Vec2 from, Vec2 to) {
+    Input().FingerDown(FingerId, from);
+    const std::string times = TimeFrames(count, [&](int frame) {
+        const float angle = Radians(180.0f * static_cast<float>(frame) / GestureFrames);
+        Input().FingerMove(FingerId, Lerp(from, to, (1 - std::cos(angle)) / 2));
+    });
+    Input().FingerUp(FingerId);
+    Step(2);
+    return times;
+}
+
+std::string Driver::TimeFrames(int count, const std::function<void(int)>& hand) {
     if (count < 1) throw std::runtime_error("at least one frame is needed");
     std::vector<double> milliseconds;
     for (int i = 0; i < count; ++i) {
+        if (hand) hand(i);
         const auto start = std::chrono::steady_clock::now();
         app_.Step(FrameSeconds);
         app_.Draw();

@@ -35,7 +35,11 @@ public:
     void Twist(float degrees);
     void Screenshot(const std::string& file);
     // Draws that many frames to completion and gives "median_ms=… p99_ms=…".
-    std::string TimeFrames(int count);
+    // `hand` is given the number of each frame before it runs.
+    std::string TimeFrames(int count, const std::function<void(int)>& hand = {});
+    // The same, while a finger taps in the first frames, or drags to and fro in all of them.
+    std::string TimeTap(int count, Vec2 position);
+    std::string TimeDrag(int count, Vec2 from, Vec2 to);
 
 private:
     void FinishGesture();

@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, Vec2>> TouchableTargets() {
     return targets;
 }
 
-void TapNamed(Driver& driver, const std::string& name) {
+Vec2 AwaitTouchPoint(Driver& driver, const std::string& name) {
     std::optional<Vec2> point;
     int stillFor = 0;
     const auto found = [&] {
@@ -56,7 +56,11 @@ void TapNamed(Driver& driver, const std::string& name) {
         return point.has_value();
     };
     if (!driver.WaitUntil(found)) throw NotOnScreen("nothing of that text or name can be touched");
-    driver.Tap(*point);
+    return *point;
+}
+
+void TapNamed(Driver& driver, const std::string& name) {
+    driver.Tap(AwaitTouchPoint(driver, name));
 }
 
 void ExpectText(Driver& driver, const std::string& text) {

@@ -15,8 +15,9 @@ struct NotOnScreen : std::runtime_error {
 // The floating targets on screen that no part of the interface covers, by name.
 std::vector<std::pair<std::string, Vec2>> TouchableTargets();
 
-// Taps the control of that text or name once it stands still, else the floating target of that name. A control
+// Where the control of that text or name is once it stands still, else the floating target of that name. A control
 // that is scrolled out of view is first scrolled to.
+Vec2 AwaitTouchPoint(Driver& driver, const std::string& name);
 void TapNamed(Driver& driver, const std::string& name);
 void ExpectText(Driver& driver, const std::string& text);
 // Waits until no visible label contains the text.

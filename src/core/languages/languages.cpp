@@ -1,7 +1,6 @@
 #include "core/languages/languages.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/globals/common_globals.h"
 #include "engine/base/log.h"
@@ -20,6 +19,10 @@ constexpr const char* CacheFamilies[] = {"TransText",        "TipList",      "Ti
 
 std::string Key(const std::string& family, int sceneIndex = World::Get().SceneIndex()) {
     return family + std::to_string(sceneIndex);
+}
+
+bool IsSceneTranslated() {
+    return Saves().KeyExists(Key("TransText"));
 }
 
 Texts LabelTexts() {
@@ -78,7 +81,7 @@ void Languages::OnCreate() {
     Singleton::OnCreate();
     if (Saves().KeyExists("language")) {
         language = Saves().Load<std::string>("language");
-        if (!Saves().KeyExists(Key("TransText"))) StartTask(ChangeLanguage(language, true, true, true));
+        if (!IsSceneTranslated()) StartTask(ChangeLanguage(language, true, true, true));
     } else if (Device().language != "en") {
         StartTask(ChangeLanguage(Device().language, true, true, true));
         Saves().Save("language", Device().language);
@@ -114,7 +117,8 @@ void Languages::ReturnToEnglish(const std::string& lang) {
 
 Task Languages::ChangeLanguage(std::string lang, bool tip, bool other, bool trans) {
     co_await NextFrame{};
-    const Texts texts = SceneTexts(tip, other, trans);
+    Texts texts = SceneTexts(tip, other, trans);
+    if (IsSceneTranslated()) ConvertTable(texts, StoredPairs(), Untranslated);
     const int count = static_cast<int>(texts.size());
     const std::string countKey = Key("TranslatableGameObjects");
     if (Saves().Load(countKey, count) != count && Saves().Load("language", "") == lang) {
@@ -166,12 +170,18 @@ void Languages::AfterLanguageTranslated(bool ok) {
     answered ? CheckTranslations(savedTranslations) : ConvertScene(savedTranslations, Translated);
 }
 
-// The reply has replaced the stored pairs; those that are new join the working list.
+// The reply has replaced the stored pairs. They join the working list, in place of older ones for the same texts.
 void Languages::MergeReply() {
-    std::set<std::string> known;
-    for (const auto& pair : savedTranslations) known.insert(pair->ENGLISH);
+    // The texts on show are found by their English, so the older translations come off first.
+    if (IsSceneTranslated()) ConvertScene(savedTranslations, Untranslated);
     for (const auto& pair : StoredPairs()) {
-        if (known.insert(pair->ENGLISH).second) savedTranslations.push_back(pair);
+        const auto older =
+            std::ranges::find_if(savedTranslations, [&](const auto& each) { return each->ENGLISH == pair->ENGLISH; });
+        if (older == savedTranslations.end()) {
+            savedTranslations.push_back(pair);
+        } else {
+            *older = pair;
+        }
     }
 }
 
@@ -204,7 +214,7 @@ TranslationPairs Languages::StoredPairs() {
 }
 
 void Languages::RestoreStoredTexts() {
-    if (Saves().KeyExists(Key("TransText"))) {
+    if (IsSceneTranslated()) {
         const TranslationPairs pairs = StoredPairs();
         ConvertLabels(pairs, Translated);
         ConvertTable(CommonGlobals::Instance().OtherStrings, pairs, Translated);

@@ -100,19 +100,27 @@ std::vector<std::string> ReadPeculiarities(const Json& element, ComponentSource 
                     [](const Json& entry) { return entry["Code"].AsText(); });
 }
 
-}  // namespace
+// The save file cuts a deeper tree short, and gives it back with holes in its lists.
+constexpr int DeepestLevel = 29;
 
-RecordList<SystemComponent> ReadComponents(const Json& components, ComponentSource source) {
-    return ReadEach(components, [source](const Json& element) {
+RecordList<SystemComponent> ReadLevel(const Json& components, ComponentSource source, int level) {
+    return ReadEach(components, [source, level](const Json& element) {
+        if (level > DeepestLevel) throw ReplyError("The components are nested too deeply");
         auto component = ComponentWithNothingKnown();
         ReadMembers(element, BasicMembers, WhenAbsent::ReadAsEmpty, *component);
         ReadMembers(element, OptionalMembers, WhenAbsent::KeepField, *component);
         component->SPECTRALPECULIARITIES = ReadPeculiarities(element, source);
         if (source == ComponentSource::Server) component->CATALOGS = ReadCatalogs(element);
         if (const Json children = element["Children"]; children.IsPresent())
-            component->CHILDREN = ReadComponents(children, source);
+            component->CHILDREN = ReadLevel(children, source, level + 1);
         return component;
     });
+}
+
+}  // namespace
+
+RecordList<SystemComponent> ReadComponents(const Json& components, ComponentSource source) {
+    return ReadLevel(components, source, 1);
 }
 
 }  // namespace Zentara

@@ -76,6 +76,7 @@ void NewInfoPanel::CheckPanels() {
 }
 
 void NewInfoPanel::ResetScroll() {
+    scrolling_.Stop();
     InfoPanelContent->SetOffset(0);
 }
 

@@ -94,7 +94,7 @@ private:
     std::vector<StatisticsPage> functions;
     int statIndex = 0;
     Ref<Object> ChartGO;
-    TaskHandle recordQuery_, introQuery_;
+    TaskHandle recordQuery_, introQuery_, scrolling_;
 };
 
 }  // namespace Zentara

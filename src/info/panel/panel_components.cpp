@@ -32,7 +32,8 @@ void NewInfoPanel::AddComponentIcon(const Body& comp, const Body& massCenter) {
         DeselectAllComponents();
         icon.Child(ComponentIconPart::Frame).SetActive(true);
         CreateComponentInfo(*comp, massCenter.get());
-        StartTask(ScrollDown());
+        scrolling_.Stop();
+        scrolling_ = StartTask(ScrollDown());
     });
 }
 

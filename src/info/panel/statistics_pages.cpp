@@ -12,10 +12,20 @@ namespace OS = OtherString;
 using G = CommonGlobals;
 constexpr ChartForm Bars = ChartForm::Bars, Pie = ChartForm::Pie, NeutronStarPie = ChartForm::NeutronStarPie;
 
+std::string ClusterName(const std::string& type) {
+    return G::GetNomenclatorTranslation(
+        RecordList<DefaultInfo>{G::GetSimbadType("Globular Cluster"), G::GetSimbadType("Open Cluster")}, type);
+}
+
+std::string MagnetarName(const std::string& type) {
+    return G::GetNomenclatorTranslation(
+        RecordList<DefaultInfo>{G::GetSimbadType("Magnetar"), G::GetSimbadType("Soft Gamma Repeater")}, type);
+}
+
 constexpr StatisticsPage SystemTypes{OS::SystemType, Bars, &G::SystemTypes, Through<G::systemTypes>};
-constexpr StatisticsPage Clusters{OS::Type, Pie, &G::Clusters, Through<G::simbadTypes>};
+constexpr StatisticsPage Clusters{OS::Type, Pie, &G::Clusters, ClusterName};
 constexpr StatisticsPage InterstellarGas{OS::Type, Pie, &G::InterstellarGas, Through<G::galacticStructures>};
-constexpr StatisticsPage Magnetars{OS::MagnetarChart, Pie, &G::MagnetarTypes, Through<G::simbadTypes>};
+constexpr StatisticsPage Magnetars{OS::MagnetarChart, Pie, &G::MagnetarTypes, MagnetarName};
 constexpr StatisticsPage PlanetClasses{OS::PlanetClassChart, Pie, &G::Planets, Through<G::planetClasses>};
 constexpr StatisticsPage Disks{OS::DiskChart, Pie, &G::CircumstellarDisks, Through<G::diskTypes>};
 constexpr StatisticsPage NeutronStars{OS::NeutronStarChart, NeutronStarPie, &G::NeutronStarTypes,

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "core/net/search_filters.h"
+#include "core/replies/system_reply.h"
 
 // What the current and the legacy search page have in common.
 namespace Zentara::SearchSystem {
 
 inline constexpr int PageSize = 5;
-// In place of a total that the server is still counting.
-inline constexpr int PendingCount = -1;
 
 // A typed name as the server wants it: catalogue names bare and in their usual spelling, all others as a phrase.
 std::string NormaliseName(std::string_view typed);

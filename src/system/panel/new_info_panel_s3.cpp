@@ -19,7 +19,7 @@ void NewInfoPanelS3::ShowInfo() {
 }
 
 void NewInfoPanelS3::AfterRequest(const std::string& name, bool succeeded) {
-    if (name != CurrentObject()) return onUnavailable();
+    if (name != CurrentObject()) return ShowInfo();
     // A look-up in the sector view has replaced the built system's record, which no packed file has under a body's
     // name.
     const auto& built = CommonGlobals::currentObjectInfo;
@@ -43,12 +43,13 @@ void NewInfoPanelS3::HideScenes() {
     if (!globals.Scene2->IsActiveSelf() && !globals.Scene3->IsActiveSelf()) return;
     sc = globals.Scene2->IsActiveSelf() ? SectorView : SystemView;
     (sc == SectorView ? globals.Scene2 : globals.Scene3)->SetActive(false);
-    hidden_ = true;
 }
 
 void NewInfoPanelS3::ShowScenes() {
     const Scene3Globals& globals = Scene3Globals::Instance();
-    if (std::exchange(hidden_, false)) (sc == SectorView ? globals.Scene2 : globals.Scene3)->SetActive(true);
+    // A view that has come on show meanwhile takes the hidden one's place.
+    if (globals.Scene2->IsActiveSelf() || globals.Scene3->IsActiveSelf()) return;
+    (sc == SectorView ? globals.Scene2 : globals.Scene3)->SetActive(true);
 }
 
 }  // namespace Zentara::SectorScene::S3

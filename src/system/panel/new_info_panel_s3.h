@@ -29,7 +29,6 @@ private:
     void Build();
 
     int sc = SystemView;
-    bool hidden_ = false;
     TaskHandle request_;
 };
 

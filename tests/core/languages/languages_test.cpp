@@ -127,6 +127,22 @@ TEST_F(LanguagesTest, AFirstStartTakesTheLanguageOfTheDevice) {
     EXPECT_THAT(Shown(), ElementsAre("Magnetare", "Suche"));
 }
 
+TEST_F(LanguagesTest, TranslatingAgainAsksInEnglishAndTakesTheNewWording) {
+    TranslateGalaxy();
+    server.Script({{500}});
+    Languages::Instance().ChgLangNoParams();
+    Settle();
+    EXPECT_THAT(Shown(), ElementsAre("Durchmesser", "Offene Haufen (3)"));
+
+    server.Script({{200, Reply({{"Diameter", "Weite"}})}});
+    Languages::Instance().ChgLangNoParams();
+    Settle();
+    EXPECT_THAT(Shown(), ElementsAre("Weite", "Offene Haufen (3)"));
+    for (const auto& request : server.Requests()) EXPECT_THAT(request.body, Not(HasSubstr("Durchmesser")));
+    Open("Galaxy");
+    EXPECT_THAT(Shown(), ElementsAre("Weite", "Offene Haufen (3)"));
+}
+
 TEST_F(LanguagesTest, OnlyWholeKnownTextsAreLeftOutOfTheQueryForNewTexts) {
     TranslateGalaxy();
     CommonGlobals::Instance().OtherStrings = {"Diameter", "Diameters"};

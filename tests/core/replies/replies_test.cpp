@@ -70,6 +70,14 @@ TEST(Replies, WellFormedNonsenseIsNoReply) {
     EXPECT_THROW(ReadLanguagesReply(Json::Parse(R"({"data":{"languages":[]}})")), ReplyError);
 }
 
+TEST(Replies, ATreeTooDeepToBeStoredWholeIsNoReply) {
+    std::string chain = "[]";
+    const auto deeper = [&chain] { return chain = R"([{"Children":)" + chain + "}]"; };
+    for (int level = 0; level < 29; ++level) deeper();
+    EXPECT_NO_THROW(ReadComponents(Json::Parse(chain)));
+    EXPECT_THROW(ReadComponents(Json::Parse(deeper())), ReplyError);
+}
+
 TEST(Replies, AStructureGetsItsPicturesMarkersAndStarfieldDefaults) {
     const auto structure =
         ReadStructuresReply(

@@ -173,10 +173,11 @@ void BindFlights(View& view, SystemWarpPin& pin, NewInfoPanelS3& infoPanel) {
     pin.onStage.Connect([&view](Stage stage) {
         if (stage != Stage::System && stage != Stage::Leaving) view.Hide();
     });
-    // A system that comes back from an orbit behind the open search waits there until the search is closed.
+    // A system that comes back from an orbit behind the open search stays out of sight until the camera is at rest.
     pin.onBackInSystem.Connect([&view, &infoPanel] {
         if (view.IsShown()) infoPanel.HideScenes();
     });
+    pin.onStage.Connect(infoPanel, &NewInfoPanelS3::ShowScenes);
     view.onHide.Connect(infoPanel, &NewInfoPanelS3::ShowScenes);
 }
 
