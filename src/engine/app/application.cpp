@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "engine/device/input.h"
 #include "engine/device/sound.h"
 #include "engine/render/render_target.h"
+#include "engine/render/sprite.h"
 #include "engine/space/draw/space_renderer.h"
 
 namespace Engine {
@@ -21,12 +24,15 @@ constexpr float LongestFrameSeconds = 0.1f;
 // Holds the rate down where the display does not.
 constexpr auto ShortestFrame = 8ms;
 constexpr auto PausedFrame = 100ms;
+constexpr int LargeBlockBytes = 900 << 10;
 constexpr float PinchPerWheelStep = 1.25f;
 
 }  // namespace
 
 Application::Application(const Window::Options& window, std::vector<SceneDefinition> scenes)
     : world_(std::move(scenes)) {
+    // Freed pictures go back to the system. Left to itself the allocator keeps ever larger blocks.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     Window::Open(window);
     Input() = {};
     Device().quitRequested = false;
@@ -50,6 +56,7 @@ void Application::Step(float seconds) {
     world_.Update();
     interface_.LayOut();
     Sounds().Update();
+    Sprite::ReleaseIdle();
 }
 
 void Application::Draw() {

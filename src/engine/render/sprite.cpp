@@ -5,10 +5,14 @@
 
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/guard.h"
 
 namespace Engine {
 namespace {
+
+constexpr std::size_t HeavyBytes = 200 << 10;
+constexpr double IdleSeconds = 3;
 
 constexpr int Channels = 4;
 
@@ -38,6 +42,11 @@ struct Sprite::Data {
     std::optional<GlyphId> icon;
     std::optional<Bitmap> pixels;
     std::shared_ptr<Texture> texture;
+    std::optional<Vec2> size;
+    double lastUsed = 0;  // seconds
+
+    // The large sprites that hold their pixels or a texture.
+    inline static std::vector<std::weak_ptr<Data>> heavy;
 };
 
 Sprite::Sprite(std::string name, std::function<Bitmap()> paint) {
@@ -83,24 +92,40 @@ std::optional<GlyphId> Sprite::IconGlyphId() const {
 }
 
 Vec2 Sprite::Size() const {
-    return {Pixels().width, Pixels().height};
+    if (!Shared().size) Pixels();
+    return *Shared().size;
 }
 
 const Bitmap& Sprite::Pixels() const {
     Data& data = Shared();
+    data.lastUsed = Time().unscaledTime;
     if (!data.pixels) {
         data.pixels.emplace(1, 1);
         Guarded([&] { data.pixels = data.paint(); });
+        data.size = {data.pixels->width, data.pixels->height};
+        if (data.pixels->bytes.size() >= HeavyBytes && !data.texture) Data::heavy.push_back(data_);
     }
     return *data.pixels;
 }
 
 const std::shared_ptr<Texture>& Sprite::GetTexture() const {
     Data& data = Shared();
+    data.lastUsed = Time().unscaledTime;
     if (!data.texture)
         data.texture = std::make_shared<Texture>(PremultipliedAtMost(Pixels(), Pixels().width, Pixels().height),
                                                  TextureOptions{.mipmaps = true});
     return data.texture;
+}
+
+void Sprite::ReleaseIdle() {
+    std::erase_if(Data::heavy, [](const std::weak_ptr<Data>& listed) {
+        const auto data = listed.lock();
+        if (!data) return true;
+        const bool idle = std::abs(Time().unscaledTime - data->lastUsed) > IdleSeconds;
+        if (idle) data->texture = nullptr;
+        if (idle || data->texture) data->pixels.reset();
+        return idle;
+    });
 }
 
 SpriteAtlas SpriteAtlas::Load(const std::string& folder) {

@@ -39,6 +39,9 @@ public:
     // With mipmaps, and with the alpha multiplied in.
     const std::shared_ptr<Texture>& GetTexture() const;
 
+    // Between frames: large pictures that have not been used for a while give their memory back until they are.
+    static void ReleaseIdle();
+
 private:
     struct Data;
     Data& Shared() const;

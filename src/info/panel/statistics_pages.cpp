@@ -109,7 +109,9 @@ std::vector<ChartEntry> ChartEntries(const StatisticsPage& page) {
     for (const auto& row : *page.rows) {
         auto colors = GradientColors(entries.size());
         if (page.form == Bars) colors = SpectralColors(row->TYPE).value_or(colors);
-        entries.push_back({page.translate(row->TYPE), row->COUNT, colors.first, colors.second});
+        const bool unknown = row->TYPE == "Unknown" || row->TYPE == "UKN";
+        entries.push_back({unknown ? G::Other(OS::UnknownSpectralClass) : page.translate(row->TYPE), row->COUNT,
+                           colors.first, colors.second});
     }
     return entries;
 }
