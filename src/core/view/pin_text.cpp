@@ -27,16 +27,21 @@ void PinText::Pick(Vec2 pickScreenPoint) {
     if (FloatingTarget* target = NearestTarget(pickScreenPoint)) currentTarget = target;
 }
 
+RectTransform& PinText::Plate() const {
+    Object& holder = *title->Owner().Parent();
+    return RectOf(&holder == &Owner() ? title->Owner() : holder);
+}
+
 void PinText::ChangeSides() {
-    Placement placement = RectOf(*title).GetPlacement();
+    Placement placement = Plate().GetPlacement();
     placement.pivot.y = 1 - placement.pivot.y;
     placement.position.y *= -1;
-    RectOf(*title).Place(placement);
+    Plate().Place(placement);
     alpha = group->alpha = 0;
 }
 
 Rect PinText::SlideOnScreen() {
-    RectTransform& text = RectOf(*title);
+    RectTransform& text = Plate();
     const Rect now = text.ScreenRect();
     const float target = rect->ScreenRect().min.x, half = now.Size().x / 2;
     const float reach = half + 2 * ReturnMargin * Screen().ShorterSide();

@@ -27,6 +27,8 @@ protected:
 private:
     friend class LabelCrowd;
 
+    // What moves when it dodges: the text, or the ground that the text stands on.
+    RectTransform& Plate() const;
     void ChangeSides();
     // Gives where the text will be, in pixels.
     Rect SlideOnScreen();

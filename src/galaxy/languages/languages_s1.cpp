@@ -1,5 +1,7 @@
 #include "galaxy/languages/languages_s1.h"
 
+#include <algorithm>
+
 #include "engine/store/saves.h"
 #include "galaxy/lists/category_list.h"
 #include "galaxy/state/scene1_globals.h"
@@ -33,8 +35,7 @@ bool IsLabelOf(const SaveTranslations& pair, const std::string& type) {
 }
 
 // Returns the English texts of the rows that no stored pair translates with their present count.
-std::vector<std::string> RelabelCategories() {
-    const TranslationPairs pairs = Languages::language == "en" ? TranslationPairs() : Languages::StoredPairs();
+std::vector<std::string> RelabelCategories(const TranslationPairs& pairs) {
     std::vector<std::string> missing;
     for (const Ref<Object>& row : Scene1Globals::categories) {
         if (!row) continue;
@@ -69,16 +70,37 @@ void LanguagesS1::UpdateCats() {
     relabelling_ = StartTask(UpdateCategoriesAfterTranslations());
 }
 
+const std::string& LanguagesS1::ShownName(const std::string& name) const {
+    const auto found = shownNames_.find(name);
+    return found == shownNames_.end() ? name : found->second;
+}
+
+std::vector<std::string> LanguagesS1::ApplyStoredPairs() {
+    const TranslationPairs pairs = language == "en" ? TranslationPairs() : StoredPairs();
+    std::vector<std::string> missing = RelabelCategories(pairs);
+    shownNames_.clear();
+    for (const StructureRef& structure : Scene1GlobalsCommon::GalacticTree) {
+        if (!HasProperName(*structure)) continue;
+        const auto pair = std::ranges::find_if(pairs, [&](const auto& p) { return p->ENGLISH == structure->NAME; });
+        if (pair == pairs.end()) {
+            missing.push_back(structure->NAME);
+        } else {
+            shownNames_.emplace(structure->NAME, (*pair)->TRANSLATION);
+        }
+    }
+    return missing;
+}
+
 Task LanguagesS1::UpdateCategoriesAfterTranslations() {
-    RelabelCategories();
+    ApplyStoredPairs();
     co_await Seconds{TranslationSeconds};
-    const std::vector<std::string> missing = RelabelCategories();
+    const std::vector<std::string> missing = ApplyStoredPairs();
     if (missing.empty() || language == "en" || !Saves().KeyExists(CommonGlobals::SavedTranslationsKey())) co_return;
-    // The rows did not exist yet when the scene's texts were translated.
-    const Completion relabel = [](bool) { RelabelCategories(); };
+    // The catalogue had not arrived yet when the scene's texts were translated.
+    const Completion apply = [this](bool) { ApplyStoredPairs(); };
     const NullableString name = "Categories";
     co_await CommonGlobals::POSTTranslations(ServerUri(Endpoint::Translation), language, TranslationQuery(missing),
-                                             name, relabel);
+                                             name, apply);
 }
 
 }  // namespace S1

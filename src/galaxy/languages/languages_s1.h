@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/languages/languages.h"
 
 namespace Zentara::GalaxyScene {
@@ -18,12 +20,14 @@ private:
 
 namespace S1 {
 
-// That of the current scene, which also relabels the category list.
+// That of the current scene, which also relabels the category list and translates the structures' names.
 class LanguagesS1 : public GalaxyLanguages {
 public:
     LanguagesS1();
 
     void UpdateCats();
+    // What the user reads for the structure of that name.
+    const std::string& ShownName(const std::string& name) const;
 
 protected:
     Task ChangeLanguage(std::string lang, bool tip, bool other, bool trans) override;
@@ -31,6 +35,10 @@ protected:
 private:
     Task UpdateCategoriesAfterTranslations();
 
+    // Returns the English texts for which no pair is stored.
+    std::vector<std::string> ApplyStoredPairs();
+
+    std::map<std::string, std::string> shownNames_;
     TaskHandle relabelling_;
 };
 

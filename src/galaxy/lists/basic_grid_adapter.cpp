@@ -34,7 +34,7 @@ Task BasicGridAdapter::FetchMoreItemsFromDataSourceAndUpdate(int count) {
 
 void BasicGridAdapter::UpdateCell(GalObjGridItemViewsHolder& holder) {
     const GalObjGridItemModel& item = Data[holder.itemIndex];
-    holder.ListText->SetText(item.ListText);
+    holder.ListText->SetText(shownName ? shownName(item.ListText) : item.ListText);
     holder.ThreeD->SetText(item.ThreeDText);
     holder.ThreeD->color = item.ThreeDTextColor;
     holder.ListImage->sprite = item.ListImage;

@@ -30,6 +30,8 @@ class BasicGridAdapter : public EditableGrid<GalObjGridItemModel, GalObjGridItem
 public:
     // Draws a structure of which there is no photograph.
     std::function<Sprite(const GalacticObject&)> illustrate;
+    // Gives a structure's name in the user's language.
+    std::function<std::string(const std::string&)> shownName;
     // Before and after a tapped structure is put on show.
     Signal<> onChoosing, onChosen;
 

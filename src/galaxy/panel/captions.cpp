@@ -12,6 +12,10 @@ Task RequestCaptions(const GalacticObject& structure, Completion action) {
                                           TranslationQuery(captions), structure.NAME, std::move(action));
 }
 
+const std::string& ShownCaption(const ImgInfo& picture) {
+    return LanguageState::language != "en" && !picture.TRANSLATION.empty() ? picture.TRANSLATION : picture.DESC;
+}
+
 bool ApplyCaptions(const RecordList<ImgInfo>& pictures, const TranslationPairs& pairs) {
     bool any = false;
     for (const auto& picture : pictures) {

@@ -9,6 +9,9 @@ namespace Zentara::GalaxyScene {
 // Adds the captions of the structure's pictures, in the current language, to the scene's stored pairs.
 Task RequestCaptions(const GalacticObject& structure, Completion action);
 
+// In the user's language where it has been translated, else in English.
+const std::string& ShownCaption(const ImgInfo& picture);
+
 // Returns whether the pairs hold any of the captions.
 bool ApplyCaptions(const RecordList<ImgInfo>& pictures, const TranslationPairs& pairs);
 

@@ -1,6 +1,6 @@
 #include "galaxy/panel/images_grid_adapter.h"
 
-#include "core/languages/language_state.h"
+#include "galaxy/panel/captions.h"
 
 namespace Zentara::GalaxyScene::Grids {
 
@@ -18,9 +18,8 @@ Task ImagesGridAdapter::Fill(RecordList<ImgInfo> pictures) {
     co_await NextFrame{};
     std::vector<MyGridItemModel> items;
     for (const auto& picture : pictures) {
-        const bool translated = LanguageState::language != "en" && !picture->TRANSLATION.empty();
         items.push_back({Scene1GlobalsCommon::GetSprite(*picture, Scene1GlobalsCommon::Instance().GalacticAtlases),
-                         translated ? picture->TRANSLATION : picture->DESC});
+                         ShownCaption(*picture)});
     }
     SetItems(std::move(items));
 }

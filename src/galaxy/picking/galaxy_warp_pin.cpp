@@ -122,7 +122,7 @@ Task GalaxyWarpPin::DelayedView(StructureRef structure) {
     SetCurrentObject(structure->NAME);
 
     Scene1Globals& globals = Scene1Globals::Instance();
-    const Object& galaxyRoot = *Scene1GlobalsCommon::Instance().Scene1Parent;
+    const Object& galaxyRoot = GalaxyRoot();
     const int closeUp =
         structure->NAME == KnownName::GalacticCenter ? GalaxyChild::CenterCloseUp : GalaxyChild::ClusterCloseUp;
     ExitButton->SetActive(true);

@@ -1,6 +1,5 @@
 #include "galaxy/spawners/floating_spawner_cluster.h"
 
-#include "core/view/pin_text.h"
 #include "engine/space/billboard.h"
 #include "engine/space/floating_scaler.h"
 
@@ -150,9 +149,10 @@ void FloatingSpawnerCluster::AddStar(const FloatingPosition& position, const Chi
 }
 
 void FloatingSpawnerCluster::addStarName(const std::string& systemName, FloatingTarget& target) {
-    const PinText& label = PinText::Create(CommonGlobals::Instance().TextAboveTemplate, systemName,
-                                           *Scene1Globals::Instance().PinHolder, target);
+    PinText& label = PinText::Create(CommonGlobals::Instance().TextAboveTemplate, systemName,
+                                     *Scene1Globals::Instance().PinHolder, target);
     Scene1Globals::StarPins.push_back(label.Owner());
+    onLabelled(label);
 }
 
 void FloatingSpawnerCluster::CheckDisplacement() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/view/pin_text.h"
 #include "engine/space/floating_spawner.h"
 #include "engine/space/starfields/elliptical_starfield.h"
 #include "engine/space/starfields/nebula_starfield.h"
@@ -27,6 +28,7 @@ public:
     Vec3 displacement{0};
     int savedType = MemberMode::Named;
     StructureRef currentObj;
+    Signal<PinText&> onLabelled;
 
     // Shows the selected structure.
     void View3D();

@@ -57,7 +57,7 @@ void ShapeSatellite(Object& cloud, const GalacticObject& record, const AtlasList
 }
 
 void BindRegion(const StructureRef& record) {
-    const Object& milkyWay = Scene1GlobalsCommon::Instance().Scene1Parent->Child(GalaxyChild::MilkyWay);
+    const Object& milkyWay = GalaxyRoot().Child(GalaxyChild::MilkyWay);
     for (const Object* part : milkyWay.Children()) {
         TouchSpiralCommon* touch = part->name == record->NAME ? part->FindInChildren<TouchSpiralCommon>() : nullptr;
         if (touch) touch->SetGalacticObject(record);

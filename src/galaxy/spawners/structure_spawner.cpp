@@ -1,6 +1,5 @@
 #include "galaxy/spawners/structure_spawner.h"
 
-#include "core/view/pin_text.h"
 #include "galaxy/picking/touch_highlights.h"
 
 namespace Zentara::GalaxyScene::S1 {
@@ -35,6 +34,7 @@ Object& StructureSpawner::AddLabel(Object& spawned, bool hideIfClose, Color colo
         CommonGlobals::Instance().CreateObject(spawned.name, *Scene1Globals::Instance().PinHolder,
                                                spawned.Get<FloatingTarget>(), root->IsEnabled(), hideIfClose, color);
     label.Get<PinText>().importance = importance;
+    onLabelled(label.Get<PinText>());
     return label;
 }
 
@@ -43,10 +43,10 @@ void StructureSpawner::Finish(float factor) {
 }
 
 float LabelImportance(const StructureRef& structure) {
-    const bool properName = structure->NAME.find_first_of("0123456789") == std::string::npos;
+    const bool messier = structure->WIKIPAGE.starts_with("Messier");
     const float brightness = structure->APP_MAG == 0 ? 0.3f : InverseLerp(16, 0, structure->APP_MAG);
     return (Scene1Globals::Exists3D(structure) ? 0.6f : 0) + (structure->IMG.empty() ? 0 : 1.0f) +
-           (properName ? 1.0f : 0) + 1.4f * brightness;
+           (HasProperName(*structure) ? 1.0f : 0) + (messier ? 0.3f : 0) + 1.3f * brightness;
 }
 
 }  // namespace Zentara::GalaxyScene::S1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/view/pin_text.h"
 #include "engine/space/floating_spawner.h"
 #include "galaxy/state/scene1_globals.h"
 
@@ -16,6 +17,7 @@ public:
     Vec3 displacement{0};
     // A rebuild has ended. The argument is where the new centre lay before it, in the root's units.
     Signal<Vec3> onRebuilt;
+    Signal<PinText&> onLabelled;
 
 protected:
     // Destroys the last rebuild's objects and labels, and finds the new displacement.

@@ -14,10 +14,6 @@ namespace {
 
 constexpr std::string_view PackedStructures = "GalacticStructures/GalStructuresS1.bytes";
 
-Object& GalaxyRoot() {
-    return *Scene1GlobalsCommon::Instance().Scene1Parent;
-}
-
 void ReadStoredNomenclators() {
     if (!Saves().KeyExists("Nomenclators")) return;
     CommonGlobals::GalaxyTypes = ReadGalaxyTypes(Json::Parse(Saves().Load<std::string>("Nomenclators")));
@@ -53,12 +49,9 @@ void Scene1::RequestSolarSystem() {
 }
 
 void Scene1::ShowStoredTexts() {
-    auto& tips = CommonGlobals::Instance().TipList;
-    CommonGlobals::Shuffle(tips);
-    Languages::RestoreStoredTable("TipList", tips);
+    tipLabel->SetText(LoadingTip());
     Languages::RestoreStoredTexts();
     ShowLoadingStatus(*loadingParent, OtherString::LoadingStarted);
-    tipLabel->SetText(tips.at(0));
 }
 
 void Scene1::RedoNomenclators(const std::string& language) {

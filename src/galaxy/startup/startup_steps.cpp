@@ -1,7 +1,7 @@
 #include "galaxy/startup/startup_steps.h"
 
 #include "core/globals/packed_data.h"
-#include "core/languages/language_state.h"
+#include "core/languages/languages.h"
 #include "engine/device/device.h"
 #include "engine/space/starfields/nebula_starfield.h"
 #include "galaxy/state/scene1_globals_common.h"
@@ -26,6 +26,13 @@ void ScaleStarfieldsToMemory(const Object& milkyWay) {
         field->starCount = static_cast<int>(divider * static_cast<float>(field->starCount) * share);
         field->MarkDirty();
     }
+}
+
+const std::string& LoadingTip() {
+    auto& tips = CommonGlobals::Instance().TipList;
+    CommonGlobals::Shuffle(tips);
+    Languages::RestoreStoredTable("TipList", tips);
+    return tips.at(0);
 }
 
 void UsePackedCatalogue(std::string_view structuresFile) {

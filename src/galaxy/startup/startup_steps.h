@@ -11,6 +11,9 @@ namespace Zentara::GalaxyScene {
 // Notes the device's memory in CommonGlobals, and gives each child of `milkyWay` as many stars as that allows.
 void ScaleStarfieldsToMemory(const Object& milkyWay);
 
+// The first of the tips: the stored ones in their order, or else the scene's own, shuffled.
+const std::string& LoadingTip();
+
 // The packed galaxy types, and the structures of that packed file, replace the stored ones.
 void UsePackedCatalogue(std::string_view structuresFile);
 

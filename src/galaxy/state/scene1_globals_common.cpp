@@ -86,6 +86,10 @@ void Scene1GlobalsCommon::DeselectAll(const Object& go, bool hide) {
     if (hide) RaiseEvent("HideInfoPanel");
 }
 
+Object& GalaxyRoot() {
+    return *Scene1GlobalsCommon::Instance().Scene1Parent;
+}
+
 void SetCurrentObject(const std::string& name) {
     const CommonGlobals& globals = CommonGlobals::Instance();
     globals.TitleText->SetText(name);

@@ -42,6 +42,8 @@ protected:
     void OnCreate() override;
 };
 
+Object& GalaxyRoot();
+
 // Names the object that the title, the info panel and the next rebuild of a view are about.
 void SetCurrentObject(const std::string& name);
 const std::string& CurrentObjectName();

@@ -47,6 +47,11 @@ inline bool IsInGalaxyView(const GalacticObject& structure) {
     return structure.TYPE == StructureType::Satellite || structure.TYPE == StructureType::Region;
 }
 
+// One of words, as against a catalogue number.
+inline bool HasProperName(const GalacticObject& structure) {
+    return structure.NAME.find_first_of("0123456789") == std::string::npos;
+}
+
 inline bool IsDwarfElliptical(const GalacticObject& structure) {
     const std::string& code = structure.GALAXYTYPE;
     return code.size() == 3 && code.starts_with("dE") && code[2] >= '0' && code[2] <= '4';

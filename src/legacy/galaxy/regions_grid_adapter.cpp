@@ -21,13 +21,6 @@ void Choose(const RegionGridItemModel& item) {
 
 }  // namespace
 
-void RegionGridItemViewsHolder::CollectViews() {
-    ListText = root->Find("Text")->Get<Text>();
-    ThreeD = root->Find("3DText")->Get<Text>();
-    ListImage = root->Find("Image")->Get<Image>();
-    ClickButton = root->Get<Button>();
-}
-
 void RegionsGridAdapter::OnStart() {
     for (const char* type : {StructureType::Region, StructureType::Satellite}) {
         for (const SpriteAtlas& atlas : Scene1GlobalsCommon::GetAtlas(type, {"RW", "no3D"}))

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/ui/control.h"
-#include "galaxy/lists/editable_grid.h"
+#include "galaxy/lists/basic_grid_adapter.h"
 #include "galaxy/state/scene1_globals_common.h"
 
 namespace Zentara::GalaxyScene::S1OLD::Grids {
@@ -13,15 +12,7 @@ struct RegionGridItemModel {
     StructureRef GalObj;
 };
 
-// A cell is a button with the children "Text", "3DText" and "Image".
-struct RegionGridItemViewsHolder : CellViewsHolder {
-    Ref<Text> ListText, ThreeD;
-    Ref<Image> ListImage;
-    Ref<Button> ClickButton;
-    StructureRef GalObj;
-
-    void CollectViews() override;
-};
+using RegionGridItemViewsHolder = S1::Grids::GalObjGridItemViewsHolder;
 
 // The regions of the Milky Way and the two galaxies that it is swallowing. A tap on one selects it.
 class RegionsGridAdapter : public EditableGrid<RegionGridItemModel, RegionGridItemViewsHolder> {

@@ -14,10 +14,6 @@
 namespace Zentara::GalaxyScene::S1OLD {
 namespace {
 
-Object& GalaxyRoot() {
-    return *Scene1GlobalsCommon::Instance().Scene1Parent;
-}
-
 void StoreGalaxyTypes() {
     if (!Saves().KeyExists("Nomenclators")) return;
     Saves().Save("GalaxyType", ReadAllAsGalaxyTypes(Json::Parse(Saves().Load<std::string>("Nomenclators"))));
@@ -45,10 +41,8 @@ void BindRecords() {
 void Scene1OLD::OnCreate() {
     ScaleStarfieldsToMemory(GalaxyRoot().Child(GalaxyChild::MilkyWay));
     ShowLoadingStep(*loadingParent, LoadingStep::Started);
-    auto& tips = CommonGlobals::Instance().TipList;
-    CommonGlobals::Shuffle(tips);
-    Languages::RestoreStoredTable("TipList", tips);
-    tipLabel->SetText(tips.at(0));
+    tipLabel->SetText(LoadingTip());
+
     if (Saves().KeyExists("FirstTime")) CommonGlobals::firstTime = false;
     Languages::RestoreStoredTexts();
     Saves().Save("FirstTime", false);

@@ -1,8 +1,8 @@
 #include "legacy/panel/object_pictures_grid_adapter.h"
 
-#include "core/languages/language_state.h"
 #include "engine/scene/events.h"
 #include "engine/ui/scroll_view.h"
+#include "galaxy/panel/captions.h"
 
 namespace Zentara::GalaxyScene::Grids {
 
@@ -33,9 +33,7 @@ void ObjectPicturesGridAdapter::OnFrame() {
     const int index = std::clamp(Owner().Parent()->Get<ScrollView>().Page(), 0, last);
     if (std::exchange(oldIndex, index) == index) return;
 
-    const ImgInfo& picture = *objForImageScroll->IMG.at(index);
-    const bool translated = LanguageState::language != "en" && !picture.TRANSLATION.empty();
-    textBelowImage->SetText(translated ? picture.TRANSLATION : picture.DESC);
+    textBelowImage->SetText(ShownCaption(*objForImageScroll->IMG.at(index)));
     RaiseEvent(index > 0 ? "Show Left Arrow" : "Hide Left Arrow");
     RaiseEvent(index < last ? "Show Right Arrow" : "Hide Right Arrow");
 }

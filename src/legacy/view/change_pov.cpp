@@ -20,7 +20,7 @@ void changePOV::moveScene2() {
     const Object* top = &Owner();
     while (top->Parent() != &scene) top = top->Parent();
     if (top->name == "ClusterParent") {
-        Shift(Scene1GlobalsCommon::Instance().Scene1Parent->Child(GalaxyChild::ClusterCloseUp));
+        Shift(GalaxyRoot().Child(GalaxyChild::ClusterCloseUp));
         Shift(scene.Child(0));
     }
     Shift(*Owner().Parent());

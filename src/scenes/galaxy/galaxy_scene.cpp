@@ -1,11 +1,10 @@
 #include "scenes/galaxy/galaxy_scene.h"
 
-#include <fmt/core.h>
-
 #include "core/globals/scene_names.h"
 #include "engine/scene/events.h"
 #include "galaxy/languages/languages_s1.h"
 #include "galaxy/lists/basic_grid_adapter.h"
+#include "info/panel/number_text.h"
 #include "scenes/galaxy/galaxy_sheets.h"
 #include "scenes/galaxy/landmarks.h"
 #include "scenes/galaxy/navigator.h"
@@ -21,19 +20,6 @@ void OpenInfoPanel() {
     RaiseEvent("GoTo InfoPanel");
 }
 
-// They keep the title and the bar legible when the sky behind them is busy.
-void AddEdgeShades(const Shell& shell) {
-    constexpr Color Shade = Colors::Black.WithAlpha(0.85f);
-    for (const bool top : {true, false}) {
-        const float edge = top ? 0 : 1;
-        Object& area = AddArea(*shell.labels.Parent(), "Shade", {{0, edge}, {1, edge}, {0.5f, edge}, {}, {0, 150}});
-        area.SetSiblingIndex(0);
-        Image& shade = area.Add<Image>();
-        shade.color = top ? Shade : Colors::Clear;
-        shade.box.bottomColor = top ? Colors::Clear : Shade;
-    }
-}
-
 void AddHints(const Hud& hud, Navigator& navigator) {
     const auto add = [&](ObjectList& view, const char* text) {
         view.emplace_back(AddLabel(hud.subtitle, text, Shadowed(Type::Detail), Role::SkyInkMuted).Owner());
@@ -44,6 +30,7 @@ void AddHints(const Hud& hud, Navigator& navigator) {
 }
 
 void AddBar(const Hud& hud, const GalaxyCast& cast, Navigator& navigator, View& categories) {
+    hud.bar.Get<LayoutGroup>().EditStyle().spacing = Space::Medium;
     Button& exit = AddRoundButton(hud.bar, "Back", "arrow_back");
     exit.onClick.Connect(navigator, &Navigator::LeaveCloseUp);
     exit.Owner().SetActive(false);
@@ -87,8 +74,8 @@ std::string Summary(const StructureRef& structure) {
     const std::string type = CommonGlobals::GetStringTranslation(structure->TYPE);
     const float parsecs = structure->DISTANCE_PC;
     if (parsecs <= 0) return type;
-    return parsecs < 1000 ? fmt::format("{} · {:.0f} pc", type, parsecs)
-                          : fmt::format("{} · {:.1f} kpc", type, parsecs / 1000);
+    return type + " · " +
+           (parsecs < 1000 ? DecimalsText(parsecs, 0) + " pc" : DecimalsText(parsecs / 1000, 1) + " kpc");
 }
 
 void AddPin(const Shell& shell, const Hud& hud, GalaxyWarpPin& pin, Navigator& navigator) {
@@ -183,7 +170,7 @@ void BuildGalaxyScene(Object& root) {
     auto& panel = root.Add<NewInfoPanelS1>();
     cast.pin.infoPanel = panel;
     View& info = AddGalaxyInfoSheet(shell, panel);
-    View& categories = AddCategorySheet(shell, cast.globals);
+    View& categories = AddCategorySheet(shell, cast.globals, languages);
 
     // Beside an open panel the sky can still be tapped.
     cast.pin.onPicked.Connect(panel, [&panel, &info] {
@@ -195,7 +182,7 @@ void BuildGalaxyScene(Object& root) {
     AddBar(hud, cast, navigator, categories);
     AddMemberSlider(hud, space.cluster);
     AddPin(shell, hud, cast.pin, navigator);
-    AddTranslatedNames(root);
+    AddTranslatedNames(root, languages);
     BindViews(shell, cast, space, navigator);
     BindStartUp(root, cast.controller, languages);
     FinishShell(shell);

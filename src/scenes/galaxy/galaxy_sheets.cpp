@@ -58,6 +58,25 @@ void PutNightBehind(Image& picture) {
     ground.SetSiblingIndex(0);
 }
 
+// Gives the label beside its image a dark ground for as long as that has a text.
+class BadgeGround : public Component {
+public:
+    Ref<Text> badge;
+
+protected:
+    void OnLateFrame() override { Owner().Get<Image>().color = Night.WithAlpha(badge->GetText().empty() ? 0 : 0.8f); }
+};
+
+void PutOnGround(Text& badge) {
+    const Placement corner = Placement::At(Anchor::TopRight, {-11, 11}, {34, 22});
+    Object& ground = AddArea(*badge.Owner().Parent(), "Badge ground", corner);
+    SetGround(ground, Role::None, FullyRound).blocksTouches = false;
+    ground.SetSiblingIndex(badge.Owner().SiblingIndex());
+    ground.Add<BadgeGround>().badge = badge;
+    badge.SetStyle({.size = 13, .bold = true, .align = Align::Center});
+    badge.GetRect().Place(corner);
+}
+
 Object& AddPictureCell(Object& parent) {
     Object& cell = AddArea(parent, "Picture");
     Image& picture = AddPicture(cell, {}, {});
@@ -81,11 +100,12 @@ Object& AddLanguageCell(Object& parent) {
 Object& AddStructureCell(Object& parent) {
     const Tile tile = AddTile(parent);
     tile.badge.Owner().name = "3DText";
+    PutOnGround(tile.badge);
     PutNightBehind(tile.picture);
     return tile.button.Owner();
 }
 
-View& AddCategorySheet(const Shell& shell, Scene1Globals& globals) {
+View& AddCategorySheet(const Shell& shell, Scene1Globals& globals, LanguagesS1& languages) {
     const Sheet sheet =
         AddSheet(shell.sheets, "Categories", "Explore the galaxy", {.height = 0.78f, .fitContent = false});
     auto& list = AddColumn(sheet.body, "List", {.spacing = Space::Small}).Add<CategoryList>();
@@ -95,6 +115,7 @@ View& AddCategorySheet(const Shell& shell, Scene1Globals& globals) {
     auto& grid =
         AddGrid<Grids::BasicGridAdapter>(AddColumn(list.Owner(), "Holder"), "Grid", TileCells, AddStructureCell);
     grid.illustrate = Illustration;
+    grid.shownName = [&languages](const std::string& name) { return languages.ShownName(name); };
     globals.gridListAdapter = grid;
     return sheet.view;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "galaxy/languages/languages_s1.h"
 #include "galaxy/panel/new_info_panel_s1.h"
 #include "scenes/galaxy/galaxy_space.h"
 #include "scenes/shared/settings_panel.h"
@@ -10,7 +11,7 @@ namespace Zentara::GalaxyScene::S1 {
 Object& AddStructureCell(Object& parent);
 
 // The category list with its grid, named "Categories".
-View& AddCategorySheet(const Scenes::Shell& shell, Scene1Globals& globals);
+View& AddCategorySheet(const Scenes::Shell& shell, Scene1Globals& globals, LanguagesS1& languages);
 
 // The info sheet with its pictures. "GoTo InfoPanel" opens it.
 View& AddGalaxyInfoSheet(const Scenes::Shell& shell, NewInfoPanelS1& panel);

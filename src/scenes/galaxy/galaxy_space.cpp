@@ -9,11 +9,10 @@
 #include "galaxy/picking/camera_s1_common.h"
 #include "galaxy/spawners/floating_spawner_galaxy.h"
 #include "galaxy/spawners/floating_spawner_orion_map.h"
-#include "scenes/galaxy/galactic_center.h"
+#include "scenes/galaxy/close_ups.h"
 #include "scenes/galaxy/landmarks.h"
 #include "scenes/galaxy/map_sprites.h"
 #include "scenes/galaxy/milky_way.h"
-#include "scenes/system/bodies/body_sprites.h"
 
 namespace Zentara::GalaxyScene::S1 {
 namespace {
@@ -24,14 +23,15 @@ using namespace Scenes;
 constexpr float FocalRatio = 2;
 // The map root's units to a parsec, and the parsecs from one of its rings to the next.
 constexpr float MapUnitsPerParsec = 0.062f, RingStep = 500;
+// From this importance on, a label moves aside rather than hide.
+constexpr float FamousImportance = 3;
 constexpr float MapSymbolSize = 0.026f;  // radians
-constexpr float CloudScale = 4.1f;
 
 // Keeps the shorter side of the screen equally wide in every shape of window, and lets only close-ups be magnified:
 // in the other views a pinch scales the view itself.
 class Lens : public Component {
 public:
-    Ref<FloatingRoot> closeUps;
+    Ref<Scene1> controller;
 
 protected:
     void OnCreate() override {
@@ -42,8 +42,9 @@ protected:
         constexpr float Normal = CameraS1Common::DefaultZoom;
         auto& zoom = Owner().Get<PinchZoom>();
         zoom.widening = 2 * Degrees(std::atan(Screen().Size().y / (2 * FocalRatio * Screen().ShorterSide()))) / Normal;
-        zoom.zoomMin = closeUps->IsEnabled() ? Normal / 4 : Normal;
-        zoom.zoomMax = closeUps->IsEnabled() ? Normal * 1.6f : Normal;
+        const bool closeUp = controller->clusterRoot->IsEnabled();
+        zoom.zoomMin = closeUp ? Normal / 4 : Normal;
+        zoom.zoomMax = closeUp ? Normal * 1.6f : Normal;
     }
 };
 
@@ -59,15 +60,6 @@ protected:
         glow->brightness = Lerp(0.17f, 0.085f, std::sqrt(InverseLerp(0.07f, 0.8f, zoom)));
         const float size = MapSymbolSize * std::clamp(std::sqrt(zoom), 0.45f, 1.4f);
         for (const Ref<Object>& structure : spawner->Structures) structure->Get<FloatingScaler>().angularSize = size;
-    }
-};
-
-// Evens the sizes of a cluster's stars out, so that the smallest shows and the largest leaves room for the rest.
-class MemberGlow : public Component {
-protected:
-    void OnStart() override {
-        Owner().Child(0).Get<Billboard>().size =
-            static_cast<float>(std::sqrt(0.15 / Owner().Get<FloatingScaler>().multiplier));
     }
 };
 
@@ -100,7 +92,7 @@ Object& AddCamera(Object& root, const GalaxyCast& cast) {
         moves.ResetCameraDefault();
         turntable.Settle();
     });
-    camera.Add<Lens>().closeUps = cast.controller.clusterRoot;
+    camera.Add<Lens>().controller = cast.controller;
     return turntable.Owner();
 }
 
@@ -112,16 +104,16 @@ void AddBackdrop(Object& root) {
     sky.Add<BackdropMotion>();
 }
 
-Object& AddSpawnRoot(Object& parent, double warpMetres) {
+Object& AddStructureRoot(Object& parent, double warpMetres) {
     Object& object = parent.AddChild("Structure");
     object.Add<FloatingObject>();
     object.Add<FloatingTarget>().warpDistance = Length::Metres(warpMetres);
+    object.Add<TouchObjectCommon>();
     return object;
 }
 
 Object& AddSatelliteTemplate(Object& parent) {
-    Object& satellite = AddSpawnRoot(parent, 0.5);
-    satellite.Add<TouchObjectCommon>();
+    Object& satellite = AddStructureRoot(parent, 0.5);
     Object& cloud = satellite.AddChild("Cloud");
     auto& stars = cloud.Add<EllipticalStarfield>();
     stars.seed = parent.ChildCount();
@@ -134,14 +126,13 @@ Object& AddSatelliteTemplate(Object& parent) {
     cloud.Add<NebulaStarfield>().starCount = 0;
     // However far it is, a speck stays under its name.
     Object& speck = satellite.AddChild("Speck");
-    speck.Add<FloatingScaler>().angularSize = 0.016;
+    speck.Add<FloatingScaler>().angularSize = 0.026;
     speck.Add<Billboard>().sprite = SymbolSprite(MapSymbol::DwarfGalaxy);
     return satellite;
 }
 
 Object& AddMapTemplate(Object& parent) {
-    Object& structure = AddSpawnRoot(parent, 0.15);
-    structure.Add<TouchObjectCommon>();
+    Object& structure = AddStructureRoot(parent, 0.15);
     auto& scaler = structure.Add<FloatingScaler>();
     scaler.angularSize = MapSymbolSize;
     scaler.vanishesAtRange = true;
@@ -153,15 +144,10 @@ Object& AddMapTemplate(Object& parent) {
     return structure;
 }
 
-Object& AddMemberTemplate(Object& parent) {
-    Object& member = AddSpawnRoot(parent, 0.1);
-    member.Add<FloatingScaler>().angularSize = 0.75;
-    member.Add<MemberGlow>();
-    auto& star = member.AddChild("Star").Add<Billboard>();
-    star.sprite = NamedBodySprite("Billboard1");
-    star.whiteCore = 1;
-    star.queue = RenderQueue::Markers;
-    return member;
+// A nebula's shape on the map is drawn by chance, so its colour has to tell what it is.
+void TintByKind(const Object& structure) {
+    const StructureRef& record = structure.Get<TouchObjectCommon>().GalObj;
+    if (record) structure.Child(0).Get<Billboard>().color = NebulaTint(record->TYPE);
 }
 
 template <class Spawner>
@@ -171,6 +157,7 @@ Spawner& AddSpawner(ViewMotion& view, Template recipe, float unitScale) {
     spawner.root = view.Owner().Get<FloatingRoot>();
     spawner.unitScale = unitScale;
     spawner.onRebuilt.Connect(view, &ViewMotion::SlideFrom);
+    spawner.onLabelled.Connect([](PinText& label) { label.dodges = label.importance >= FamousImportance; });
     return spawner;
 }
 
@@ -187,6 +174,7 @@ ViewMotion& AddGalaxyView(Object& root, const GalaxyCast& cast) {
     auto& spawner = AddSpawner<FloatingSpawnerGalaxy>(
         view, AddSatelliteTemplate, FloatingSpawnerGalaxy::ParsecsPerSpawnUnit / ParsecsPerGalaxyUnit);
     spawner.MilkyWay = milkyWay;
+    spawner.onLabelled.Connect([](PinText& label) { PutOnPill(*label.title); });
     OnEvent("SpawnGalaxies").Connect(spawner, &FloatingSpawnerGalaxy::CreateSatelliteGalaxies);
     return view;
 }
@@ -223,42 +211,13 @@ ViewMotion& AddMapView(Object& root, const GalaxyCast& cast) {
     surroundings.Get<MapDetail>().spawner = spawner;
     spawner.OpenClusterSprite = SymbolSprite(MapSymbol::OpenCluster);
     spawner.GlobularClusterSprite = SymbolSprite(MapSymbol::GlobularCluster);
-    spawner.NebulaSprites = {SymbolSprite(MapSymbol::RedNebula), SymbolSprite(MapSymbol::BlueNebula),
-                             SymbolSprite(MapSymbol::Shell)};
-    spawner.onRebuilt.Connect([&](Vec3) { surroundings.localPosition = spawner.Structures.back()->localPosition; });
+    spawner.NebulaSprites = CloudSprites();
+    spawner.onRebuilt.Connect([&](Vec3) {
+        surroundings.localPosition = spawner.Structures.back()->localPosition;
+        for (const Ref<Object>& structure : spawner.Structures) TintByKind(*structure);
+    });
     OnEvent("SpawnOrionArmMap").Connect(spawner, &FloatingSpawnerOrionMap::CreateStructure);
     return view;
-}
-
-CloseUpMotion& AddCloseUp(Object& galaxyRoot, std::string name, Quat pose) {
-    Object& closeUp = galaxyRoot.AddChild(std::move(name));
-    closeUp.localScale = Vec3(CloseUpScale);
-    closeUp.SetActive(false);
-    auto& motion = closeUp.Add<CloseUpMotion>();
-    motion.pose = pose;
-    return motion;
-}
-
-// Unresolved stars glow in a crowd, unless a photograph already shows them.
-void SetHaze(const FloatingSpawnerCluster& spawner) {
-    const bool crowd = spawner.currentObj && spawner.currentObj->TYPE != StructureType::OpenCluster &&
-                       spawner.nebulaScript->starCount == 0;
-    const bool globular = crowd && spawner.currentObj->TYPE == StructureType::GlobularCluster;
-    spawner.ellipticalScript->haze = globular ? 0.9f : crowd ? 0.3f : 0;
-}
-
-FloatingSpawnerCluster& AddClusterSpawner(Object& closeUp) {
-    auto& spawner = closeUp.AddChild("Cloud").Add<FloatingSpawnerCluster>();
-    spawner.templates = {AddMemberTemplate};
-    Object& fields = spawner.Owner().AddChild("Starfields");
-    fields.localScale = Vec3(CloudScale);
-    spawner.nebulaScript = fields.Add<NebulaStarfield>();
-    spawner.ellipticalScript = fields.Add<EllipticalStarfield>();
-    spawner.ellipticalScript->starRadiusBias = 4;
-    spawner.ClusterParent = closeUp.AddChild("Centre").Add<FloatingPoint>();
-    spawner.ClusterParent->Owner().localScale = Vec3(0.15f);
-    OnEvent("Recreate cluster with displacement").Connect(spawner, &FloatingSpawnerCluster::CheckDisplacement);
-    return spawner;
 }
 
 }  // namespace
@@ -267,22 +226,8 @@ GalaxySpace AddGalaxySpace(Object& root, const GalaxyCast& cast) {
     AddBackdrop(root);
     ViewMotion& galaxy = AddGalaxyView(root, cast);
     ViewMotion& map = AddMapView(root, cast);
-
-    CloseUpMotion& center = AddCloseUp(galaxy.Owner(), "Galactic Center close-up", Euler(0, 0, 18) * Euler(-13, 0, 0));
-    AddGalacticCenter(center.Owner());
-    // A nebula's photograph faces the camera.
-    CloseUpMotion& cluster = AddCloseUp(galaxy.Owner(), "Cluster close-up", Euler(-90, 0, 0));
-    cast.controller.clusterRoot = cluster.Owner().Add<FloatingRoot>();
-    cast.controller.clusterRoot->SetEnabled(false);
-    FloatingSpawnerCluster& spawner = AddClusterSpawner(cluster.Owner());
-
-    center.turntable = cluster.turntable = AddCamera(root, cast);
-    OnEvent("View3D").Connect(cast.controller, &Scene1::View3D);
-    OnEvent("View3D").Connect(spawner, [&spawner] {
-        spawner.View3D();
-        SetHaze(spawner);
-    });
-    return {galaxy, map, spawner};
+    FloatingSpawnerCluster& cluster = AddCloseUps(galaxy.Owner(), AddCamera(root, cast), cast.controller);
+    return {galaxy, map, cluster};
 }
 
 void SetGalacticAtlases(Scene1GlobalsCommon& common) {

@@ -42,7 +42,7 @@ constexpr float Clearance = 6;
 
 // How large the Milky Way looks: 1 as at the start.
 float ApparentSize() {
-    const Object& milkyWay = Scene1GlobalsCommon::Instance().Scene1Parent->Child(GalaxyChild::MilkyWay);
+    const Object& milkyWay = GalaxyRoot().Child(GalaxyChild::MilkyWay);
     const Vec3 home = GalaxyWarpPin::CameraHome;
     return milkyWay.Scale().x / NormalScale * glm::length(home) /
            std::max(glm::distance(milkyWay.Position(), home), 0.1f);
@@ -89,21 +89,31 @@ protected:
     }
 };
 
-// Follows the fixed labels among its children, each of which is named after the object that it names.
+// Shows every target's name, and the title, in the user's language.
 class TranslatedNames : public Component {
 public:
+    Ref<LanguagesS1> languages;
+    // The scene's own names. They are fixed labels, so they need not wait for the catalogue.
     std::map<std::string, Ref<Text>> names;
 
 protected:
     void OnLateFrame() override {
-        for (FloatingTarget* target : FloatingTarget::Instances()) {
-            if (const auto found = names.find(target->Owner().name); found != names.end())
-                target->warpName = found->second->GetText();
-        }
-        if (const auto found = names.find(CurrentObjectName()); found != names.end())
-            CommonGlobals::Instance().TitleText->SetText(found->second->GetText());
+        for (FloatingTarget* target : FloatingTarget::Instances()) target->warpName = Shown(target->Owner().name);
+        // The info panel may have put an article's title in the place of a structure's name.
+        Text& title = *CommonGlobals::Instance().TitleText;
+        const std::string& name = CurrentObjectName();
+        if (names.contains(name) || title.GetText() == name || title.GetText() == shownTitle_)
+            title.SetText(shownTitle_ = Shown(name));
     }
     int FrameOrder() const override { return -1; }
+
+private:
+    const std::string& Shown(const std::string& name) const {
+        const auto found = names.find(name);
+        return found != names.end() ? found->second->GetText() : languages->ShownName(name);
+    }
+
+    std::string shownTitle_;
 };
 
 Object& AddTarget(Object& parent, const std::string& name, Vec3 position) {
@@ -189,13 +199,20 @@ void HighlightLandmark(const Object* picked) {
     common.DeselectAllMilkyWay();
     TouchSpiralCommon* lit = picked ? picked->FindInParents<TouchSpiralCommon>() : nullptr;
     if (lit) lit->selectSpiralStructure(HighlightColor);
-    for (const auto& part : common.SelectableMW) part->spiralScript->color.a = part.Get() == lit ? HighlightGain : 1;
+    for (const auto& part : common.SelectableMW) {
+        // A stream's stars are few and faint.
+        const float gain = part.Get() != lit ? 1 : part->spiralSecondScript ? 3 * HighlightGain : HighlightGain;
+        for (const auto& field : {part->spiralScript, part->spiralSecondScript}) {
+            if (field) field->color.a = gain;
+        }
+    }
     // The disk steps back, so that the lit stars stand out against it.
     common.Scene1Parent->Child(GalaxyChild::MilkyWay).Get<GalaxyDisk>().brightness = lit ? 0.6f : 1;
 }
 
-void AddTranslatedNames(Object& root) {
+void AddTranslatedNames(Object& root, LanguagesS1& languages) {
     auto& translator = root.AddChild("Names").Add<TranslatedNames>();
+    translator.languages = languages;
     const auto add = [&](const char* name, const char* text) {
         Object& holder = translator.Owner().AddChild(text);
         holder.SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "galaxy/languages/languages_s1.h"
 #include "galaxy/state/scene1_globals.h"
 
 namespace Zentara::GalaxyScene::S1 {
@@ -19,7 +20,7 @@ void AddLandmarks(Object& milkyWay, Scene1GlobalsCommon& common, Scene1Globals& 
 // Highlights the part of the Milky Way that `picked` belongs to, and no other; null highlights none.
 void HighlightLandmark(const Object* picked);
 
-// Shows the scene's own names, on their targets and as the title, in the user's language.
-void AddTranslatedNames(Object& root);
+// Shows names, on their targets and as the title, in the user's language.
+void AddTranslatedNames(Object& root, LanguagesS1& languages);
 
 }  // namespace Zentara::GalaxyScene::S1

@@ -151,6 +151,27 @@ Sprite SymbolSprite(MapSymbol symbol) {
     return sprite;
 }
 
+std::vector<Sprite> CloudSprites() {
+    std::vector<Sprite> clouds;
+    for (const int seed : {7, 12, 31}) {
+        clouds.push_back(Painted("Cloud", [seed](LightCanvas& canvas) {
+            canvas.random = RandomSource(seed);
+            PaintCloud(canvas, Color::Rgb(0xB0B0B0), Colors::White);
+        }));
+    }
+    return clouds;
+}
+
+Color NebulaTint(const std::string& type) {
+    static const std::map<std::string, std::uint32_t> tints = {{"Emission nebula", 0xFF4A78},
+                                                               {"Reflection nebula", 0x8478FF},
+                                                               {"Planetary nebula", 0x30D8B8},
+                                                               {"Supernova remnant", 0xFF8A38},
+                                                               {"Dark nebula", 0x9A6844}};
+    const auto found = tints.find(type);
+    return found == tints.end() ? Colors::White : Color::Rgb(found->second);
+}
+
 Sprite Illustration(const GalacticObject& structure) {
     static const std::map<std::string, MapSymbol> symbols = {
         {"Open cluster", MapSymbol::OpenCluster},  {"Globular cluster", MapSymbol::GlobularCluster},

@@ -21,6 +21,11 @@ enum class MapSymbol {
 
 Sprite SymbolSprite(MapSymbol symbol);
 
+// Three grey clouds of different shapes, and the colour that such a cloud has for a type of structure.
+std::vector<Sprite> CloudSprites();
+// White for what is no nebula.
+Color NebulaTint(const std::string& type);
+
 // What stands in for the photograph of a structure that has none.
 Sprite Illustration(const GalacticObject& structure);
 

@@ -11,9 +11,12 @@ namespace {
 // Above that of the faint dwarf galaxies, whose names would seem to be those of places in the disk before them.
 constexpr float LeastImportanceOverDisk = 1.9f;
 
+// The streams run far outside the disk.
+constexpr float StreamZoom = 0.52f;
+
 // From the centre of the galaxy view, in its units.
 Vec3 MilkyWayOffset() {
-    return Scene1GlobalsCommon::Instance().Scene1Parent->Child(GalaxyChild::MilkyWay).localPosition;
+    return GalaxyRoot().Child(GalaxyChild::MilkyWay).localPosition;
 }
 
 }  // namespace
@@ -70,10 +73,15 @@ void Navigator::PickCurrent() {
 
 void Navigator::GlideHome() {
     if (Scene1Globals::is2DMap) return map->GlideHome();
-    if (SamePosition(MilkyWayOffset(), Vec3(0))) return galaxy->GlideHome();
+    if (SamePosition(MilkyWayOffset(), Vec3(0))) return galaxy->GlideHome(IsStreamPicked() ? StreamZoom : 1);
     // A satellite is best seen with the Milky Way behind it, beside the pin's card.
     const Vec3 behind = Screen().IsLandscape() ? Vec3(-0.5f, 0, 1) : Vec3(0, 0.42f, 1);
     galaxy->GlideTo(LookRotation(behind) * Inverse(LookRotation(MilkyWayOffset())));
+}
+
+bool Navigator::IsStreamPicked() const {
+    const auto* part = pin->currentTarget ? pin->currentTarget->Owner().FindInParents<TouchSpiralCommon>() : nullptr;
+    return part && part->spiralSecondScript;
 }
 
 bool Navigator::IsDiskFillingScreen() const {

@@ -37,6 +37,7 @@ protected:
 private:
     bool InCloseUp() const { return controller->clusterRoot->IsEnabled(); }
     std::string ViewSubject() const;
+    bool IsStreamPicked() const;
     bool IsDiskFillingScreen() const;
     Task Flight();
 };

@@ -31,11 +31,12 @@ ViewMotion& ViewMotion::AddTo(Object& root, float scaleMin, float scaleMax, floa
     return motion;
 }
 
-void ViewMotion::GlideHome() {
-    GlideTo(Screen().IsLandscape() ? landscapePose : portraitPose);
+void ViewMotion::GlideHome(float zoom) {
+    GlideTo(Screen().IsLandscape() ? landscapePose : portraitPose, zoom);
 }
 
-void ViewMotion::GlideTo(Quat pose) {
+void ViewMotion::GlideTo(Quat pose, float zoom) {
+    goalZoom_ = zoom;
     goal_ = pose;
     glide_ = 0;
 }
@@ -61,7 +62,7 @@ void ViewMotion::Glide() {
     const float share = DampFactor(GlideDamping * SmoothStep(*glide_ / 0.8f), Time().delta);
     Object& root = Owner();
     root.localRotation = Slerp(root.localRotation, goal_, share);
-    root.localScale *= std::pow(NormalScale / root.localScale.x, share);
+    root.localScale *= std::pow(goalZoom_ * NormalScale / root.localScale.x, share);
     if (*glide_ > GlideSeconds) glide_.reset();
 }
 

@@ -20,9 +20,9 @@ public:
     // Adds the controls, and a FloatingRoot, to `root`. The scales limit the pinch; `spin` is degrees a second.
     static ViewMotion& AddTo(Object& root, float scaleMin, float scaleMax, float spin);
 
-    // To its best pose, at the normal scale.
-    void GlideHome();
-    void GlideTo(Quat pose);
+    // To its best pose, at `zoom` times the normal scale.
+    void GlideHome(float zoom = 1);
+    void GlideTo(Quat pose, float zoom = 1);
     // The view has been rebuilt about a point that lay at `shift`: it starts where it was, and slides there.
     void SlideFrom(Vec3 shift);
 
@@ -36,6 +36,7 @@ private:
     // Seconds since the glide began.
     std::optional<float> glide_;
     Quat goal_ = NoRotation;
+    float goalZoom_ = 1;
 };
 
 // Turns a close-up with the turntable that the fingers drag, and sways it so that its depth shows.

@@ -82,6 +82,7 @@ void AddWayToSector(const Shell& shell, const Hud& hud, CameraS1Common& camera) 
 
 void BuildLegacyGalaxyScene(Object& root) {
     const Shell shell = AddShell(root, LegacyOtherStrings(), StepBack);
+    AddEdgeShades(shell);
     root.Add<LanguagesS1OLD>();
     auto& common = root.Add<Scene1GlobalsCommon>();
     S1::SetGalacticAtlases(common);
@@ -109,6 +110,7 @@ void BuildLegacyGalaxyScene(Object& root) {
             SetCurrentObject(Translated(Languages::StoredPairs(), DisplayName(*Scene1GlobalsCommon::foundObj)));
     });
     AddStructurePanel(shell, hud, LegacyString::GalaxyTitle);
+    hud.bar.Get<LayoutGroup>().EditStyle().spacing = Space::Medium;
     AddRegions(shell, hud, controller);
     AddWayToSector(shell, hud, camera);
     AddRoundButton(hud.bar, "Reset view", "center_focus_strong").onClick.Connect([] { RaiseEvent("ResetCamera"); });

@@ -20,6 +20,7 @@ using namespace GalaxyScene;
 constexpr Vec3 SunInScene{11, 0, -20};
 // A satellite is drawn at least this wide, in the galaxy's units.
 constexpr float LeastSatelliteRadius = 7;
+constexpr float CloseSatelliteParsecs = 22000;  // from the Galactic Center
 
 // Shows the names on the disk only while the galaxy is large enough on screen to tell its parts apart.
 class DiskNames : public Component {
@@ -107,13 +108,13 @@ void AddSatelliteLook(Object& satellite, const GalacticObject& record, TouchElli
     cloud.starRadiusMax = 0.14f * radius;
 }
 
-void AddSatellite(const Shell& shell, const TargetLabel& view, Object& galaxyRoot, const GalacticObject& record) {
+TextMesh& AddSatellite(const Shell& shell, const TargetLabel& view, Object& galaxyRoot, const GalacticObject& record) {
     Object& satellite = galaxyRoot.AddChild(record.NAME);
     satellite.localPosition = record.POSITION / ParsecsPerGalaxyUnit;
     for (const char* part : {"Stars", "Gas", "Touch"}) satellite.AddChild(part);
     auto& touch = satellite.Child(S1OLD::HighlightChild::Satellite).Add<TouchEllipticalCommon>();
     AddSatelliteLook(satellite, record, touch);
-    const TextMesh& name = AddTextMesh(shell, view, touch.Owner(), Caption(record.NAME));
+    TextMesh& name = AddTextMesh(shell, view, touch.Owner(), Caption(record.NAME));
     name.label->importance = std::min(record.DIAMETER / 2000, 4.0f);
     S1::PutOnPill(name.GetText());
     touch.textMesh = name.GetText();
@@ -124,6 +125,7 @@ void AddSatellite(const Shell& shell, const TargetLabel& view, Object& galaxyRoo
     selectable.onSelect.Connect(touch, &TouchObjectCommon::SendGM);
     selectable.onDeselect.Connect(touch, &TouchEllipticalCommon::deselecEllipticalStructure);
     FavourWhileSelected(name, selectable);
+    return name;
 }
 
 }  // namespace
@@ -149,7 +151,10 @@ void AddLegacyGalaxy(const Shell& shell, const TargetLabel& view, Object& galaxy
     const auto packed = LoadPacked<RecordList<GalacticObject>>(S1OLD::PackedStructures, "SavedObjects");
     for (const StructureRef& record : packed.value_or(RecordList<GalacticObject>())) {
         const bool ultraFaint = record->GALAXYTYPE == "UFD";
-        if (record->TYPE == StructureType::Satellite && !ultraFaint) AddSatellite(shell, view, galaxyRoot, *record);
+        if (record->TYPE != StructureType::Satellite || ultraFaint) continue;
+        TextMesh& name = AddSatellite(shell, view, galaxyRoot, *record);
+        // From afar its name would seem to be the Milky Way's.
+        if (glm::length(record->POSITION) < CloseSatelliteParsecs) names.names.emplace_back(name);
     }
 }
 

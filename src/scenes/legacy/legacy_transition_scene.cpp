@@ -24,7 +24,7 @@ Camera& AddCamera(Object& root) {
     Object& eye = pivot.AddChild("Camera");
     eye.localPosition = {0, 0, -FirstDistance};
     auto& camera = eye.Add<Camera>();
-    eye.Add<OrientationWatcher>([&camera](bool landscape) { camera.fieldOfView = landscape ? 17 : 20; });
+    eye.Add<OrientationWatcher>([&camera](bool landscape) { camera.fieldOfView = landscape ? 21 : 25; });
     return camera;
 }
 

@@ -98,6 +98,18 @@ Hud AddHud(const Shell& shell, ToggleSettings& opener) {
     return {title, subtitle, settingsButton, AddSettingsPanel(shell, opener), dock, bar};
 }
 
+void AddEdgeShades(const Shell& shell) {
+    constexpr Color Shade = Colors::Black.WithAlpha(0.85f);
+    for (const bool top : {true, false}) {
+        const float edge = top ? 0 : 1;
+        Object& area = AddArea(*shell.labels.Parent(), "Shade", {{0, edge}, {1, edge}, {0.5f, edge}, {}, {0, 150}});
+        area.SetSiblingIndex(0);
+        Image& shade = area.Add<Image>();
+        shade.color = top ? Shade : Colors::Clear;
+        shade.box.bottomColor = top ? Colors::Clear : Shade;
+    }
+}
+
 Object& AddEmptySectorNotice(Object& parent) {
     Object& notice = AddGlassPanel(parent, "Empty sector");
     RectOf(notice).Place(Placement::Hug(Anchor::Center)).SetHints({.maxWidth = 360});

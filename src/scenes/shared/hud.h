@@ -17,6 +17,9 @@ struct Hud {
 };
 Hud AddHud(const Shell& shell, ToggleSettings& opener);
 
+// They keep the title and the bar legible when the sky behind them is busy.
+void AddEdgeShades(const Shell& shell);
+
 // A panel in the middle of the sky.
 Object& AddEmptySectorNotice(Object& parent);
 

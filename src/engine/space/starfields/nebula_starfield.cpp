@@ -12,6 +12,8 @@ namespace {
 constexpr int MostSamples = 8;
 constexpr int PreviewSide = 48;
 constexpr int MostSheetCells = 20;
+// The light that the brightest parts of a picture should have, and the most that it is raised by.
+constexpr float WellExposed = 0.42f, MostExposure = 6;
 
 // A place in the picture, from -1 to 1, and how bright it is there.
 struct Place {
@@ -53,6 +55,7 @@ std::vector<Star> NebulaStarfield::Generate() const {
     std::vector<Place> places;
     for (int i = 0; i < PlaceCount(); ++i) places.push_back({EvenPoint(i), LightAt(preview, EvenPoint(i)), i});
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.light > b.light; });
+    exposure_ = std::clamp(WellExposed / std::max(places[places.size() / 200].light, 0.01f), 1.0f, MostExposure);
     places.resize(std::min(starCount, MostStars));
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.order < b.order; });
 
@@ -75,7 +78,7 @@ void NebulaStarfield::DrawStars(const SpaceView& view, int count, float gain) {
     const float steepness = std::abs(glm::normalize(placement.eye).y);
     const float dimming =
         Lerp(1.0f, horizontalBrightness, 0.6f * std::pow(1 - steepness, 2 * std::max(horizontalPower, 0.0f)));
-    const Vec3 tint = Rgb(color) * color.a * brightness;
+    const Vec3 tint = Rgb(color) * color.a * brightness * exposure_;
     // The sheet would show as a line from the side, so there the puffs take over its light.
     const float sheetShare = 0.8f * SmoothStep((steepness - 0.08f) / 0.6f);
     const auto use = [&](const std::string& name, Vec3 light) -> Shader& {

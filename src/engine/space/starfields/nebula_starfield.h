@@ -27,6 +27,9 @@ private:
     // The picture keeps its shape within the width and the length of `size`.
     Vec2 PictureSize() const;
     int PlaceCount() const;
+
+    // How much a dim picture is brightened. It is found with the puffs.
+    mutable float exposure_ = 1;
 };
 
 }  // namespace Engine
