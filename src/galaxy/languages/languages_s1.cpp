@@ -88,6 +88,7 @@ std::vector<std::string> LanguagesS1::ApplyStoredPairs() {
             shownNames_.emplace(structure->NAME, (*pair)->TRANSLATION);
         }
     }
+    onNamesChanged();
     return missing;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/languages/languages.h"
+#include "engine/scene/signal.h"
 
 namespace Zentara::GalaxyScene {
 
@@ -23,6 +24,9 @@ namespace S1 {
 // That of the current scene, which also relabels the category list and translates the structures' names.
 class LanguagesS1 : public GalaxyLanguages {
 public:
+    // What ShownName gives may have changed.
+    Signal<> onNamesChanged;
+
     LanguagesS1();
 
     void UpdateCats();

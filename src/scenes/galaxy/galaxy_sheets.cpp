@@ -116,6 +116,7 @@ View& AddCategorySheet(const Shell& shell, Scene1Globals& globals, LanguagesS1& 
         AddGrid<Grids::BasicGridAdapter>(AddColumn(list.Owner(), "Holder"), "Grid", TileCells, AddStructureCell);
     grid.illustrate = Illustration;
     grid.shownName = [&languages](const std::string& name) { return languages.ShownName(name); };
+    languages.onNamesChanged.Connect(grid, &RecyclingGrid::RefillCells);
     globals.gridListAdapter = grid;
     return sheet.view;
 }
