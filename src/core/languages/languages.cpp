@@ -209,6 +209,10 @@ void Languages::RevertTranslations(TranslationPairs& pairs) {
     pairs.clear();
 }
 
+std::string Languages::OrStored(const std::string& code) {
+    return code.empty() ? Saves().Load("language", "en") : code;
+}
+
 TranslationPairs Languages::StoredPairs() {
     return Saves().Load(Key("SavedTranslations"), TranslationPairs());
 }

@@ -23,6 +23,8 @@ public:
     static void RestoreStoredTable(const std::string& family, std::vector<std::string>& table);
     // The pairs stored for this scene; none is an empty list.
     static TranslationPairs StoredPairs();
+    // `code`, or the stored language when that is empty.
+    static std::string OrStored(const std::string& code);
 
 protected:
     void OnCreate() override;

@@ -11,7 +11,6 @@ namespace {
 constexpr Vec2 PlainStars{0.15f, 0.25f}, LitSpiralStars{0.3f, 0.5f}, LitEllipticalStars{0.1f, 0.2f};
 constexpr Color OverbrightGreen{0, 200, 0, 5};
 constexpr int StarSelectableChild = 1;
-constexpr Vec3 OutOfSight{0, 0, 10000};
 
 void Restyle(RandomStarfield& field, Vec2 radii, Gradient colors) {
     field.starRadiusMin = radii.x;

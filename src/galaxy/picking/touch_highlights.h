@@ -70,6 +70,9 @@ public:
 // Highlights a named star of the legacy sector. Child 1 of its object carries the star's Selectable.
 class TouchStar : public Component {
 public:
+    // Where the marker of the selection waits while there is none.
+    static constexpr Vec3 OutOfSight{0, 0, 10000};
+
     Ref<Text> textMesh;
     Color savedColor = Colors::White;
 

@@ -55,7 +55,7 @@ void Scene1::ShowStoredTexts() {
 }
 
 void Scene1::RedoNomenclators(const std::string& language) {
-    Languages::language = language.empty() ? Saves().Load("language", "en") : language;
+    Languages::language = Languages::OrStored(language);
     const bool hasSystemScene = World::Get().SceneCount() > 1;
     SolarSystemButton->SetActive(hasSystemScene);
     refresh_.Stop();

@@ -80,7 +80,7 @@ void Scene1OLD::GoOffline() {
 }
 
 void Scene1OLD::RedoNomenclators(const std::string& language) {
-    StartTask(RefreshNomenclators(language.empty() ? Saves().Load("language", "en") : language));
+    StartTask(RefreshNomenclators(Languages::OrStored(language)));
 }
 
 Task Scene1OLD::RefreshNomenclators(std::string language) {

@@ -32,9 +32,9 @@ void Scene2OLD::OnCreate() {
 }
 
 void Scene2OLD::RedoNomenclators(const std::string& language) {
-    StartTask(CommonGlobals::POSTDBstatsV2(
-        ServerUri(Endpoint::Statistics), language.empty() ? Saves().Load("language", "en") : language, StoredVersion(),
-        Absent, [this](bool succeeded) { AdoptNomenclators(succeeded); }));
+    StartTask(CommonGlobals::POSTDBstatsV2(ServerUri(Endpoint::Statistics), Languages::OrStored(language),
+                                           StoredVersion(), Absent,
+                                           [this](bool succeeded) { AdoptNomenclators(succeeded); }));
 }
 
 void Scene2OLD::Explore() {

@@ -8,6 +8,7 @@
 #include "core/languages/language_state.h"
 #include "engine/scene/events.h"
 #include "engine/store/saves.h"
+#include "galaxy/picking/touch_highlights.h"
 #include "legacy/legacy_strings.h"
 #include "legacy/view/loading_steps.h"
 #include "legacy/view/text_mesh.h"
@@ -18,7 +19,6 @@ namespace Zentara::SectorScene {
 namespace {
 
 constexpr float StarRadius = 2, Jitter = 0.9f, VariablePulse = 0.1f, NameSize = 16;
-constexpr Vec3 OutOfSight{0, 0, 10000};
 
 Color ColorOfClass(const RecordList<SpectralClass>& classes, const std::string& code) {
     Color color = Colors::Green;
@@ -62,7 +62,7 @@ void StarfieldSector::ClearStars() {
     Object& marker = *CommonGlobals::Instance().CurrentObject;
     marker.SetParent(Owner());
     RaiseEvent("Reset Scene");
-    marker.localPosition = OutOfSight;
+    marker.localPosition = GalaxyScene::TouchStar::OutOfSight;
     sectorScript->stars.clear();
     sectorScript->MarkDirty();
     CommonGlobals::DestroyObjectsInList(NamedStarColliders);

@@ -124,8 +124,6 @@ void Paint(LightCanvas& canvas, MapSymbol symbol) {
             return PaintCloud(canvas, Color::Rgb(0xB06A38, 0.5f), Color::Rgb(0x402418));
         case MapSymbol::Shell:
             return PaintShell(canvas);
-        case MapSymbol::Spiral:
-            return PaintMilkyWay(canvas, "");
         case MapSymbol::Sun:
             return canvas.AddStar({0, 0}, 0.17f, Colors::White.WithAlpha(1.6f));
         case MapSymbol::Ring:

@@ -6,18 +6,7 @@
 // The painted pictures of the galaxy scenes. Their ground is clear.
 namespace Zentara::Scenes {
 
-enum class MapSymbol {
-    OpenCluster,
-    GlobularCluster,
-    RedNebula,
-    BlueNebula,
-    Shell,
-    DarkCloud,
-    DwarfGalaxy,
-    Spiral,
-    Sun,
-    Ring
-};
+enum class MapSymbol { OpenCluster, GlobularCluster, RedNebula, BlueNebula, Shell, DarkCloud, DwarfGalaxy, Sun, Ring };
 
 Sprite SymbolSprite(MapSymbol symbol);
 

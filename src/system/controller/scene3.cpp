@@ -64,9 +64,9 @@ void Scene3::RestoreStarNames() {
 void Scene3::RedoNomenclators(const std::string& language) {
     const NomenclatorVersion version{Saves().Load("NomVer", 0), World::Get().SceneCount() > 1 ? "VantorNom" : "S3Nom"};
     refresh_.Stop();
-    refresh_ = StartTask(CommonGlobals::POSTDBstatsV2(
-        ServerUri(Endpoint::Statistics), language.empty() ? Saves().Load("language", "en") : language, version, Absent,
-        [this](bool succeeded) { AfterNomenclators(succeeded); }));
+    refresh_ =
+        StartTask(CommonGlobals::POSTDBstatsV2(ServerUri(Endpoint::Statistics), Languages::OrStored(language), version,
+                                               Absent, [this](bool succeeded) { AfterNomenclators(succeeded); }));
 }
 
 void Scene3::AfterNomenclators(bool succeeded) {
