@@ -9,6 +9,7 @@
 #include "engine/space/camera.h"
 #include "engine/space/floating_target.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/walk.h"
 
@@ -78,6 +79,16 @@ void ExpectToggle(Driver& driver, const std::string& name, bool on) {
     };
     if (!driver.WaitUntil([&] { return std::ranges::any_of(VisibleControls(), matches); })) {
         throw NotOnScreen("no visible toggle of that name is in that state");
+    }
+}
+
+void ExpectSlider(Driver& driver, const std::string& name, float value) {
+    const auto matches = [&](const VisibleControl& seen) {
+        const auto* slider = dynamic_cast<const Slider*>(seen.control);
+        return slider && seen.name == name && std::abs(slider->Value() - value) <= 0.5f;
+    };
+    if (!driver.WaitUntil([&] { return std::ranges::any_of(VisibleControls(), matches); })) {
+        throw NotOnScreen("no visible slider of that name stands there");
     }
 }
 

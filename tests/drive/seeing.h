@@ -23,6 +23,8 @@ void ExpectText(Driver& driver, const std::string& text);
 // Waits until no visible label contains the text.
 void ExpectNoText(Driver& driver, const std::string& text);
 void ExpectToggle(Driver& driver, const std::string& name, bool on);
+// A slider stands within half a step of the value.
+void ExpectSlider(Driver& driver, const std::string& name, float value);
 // Brings a control or a label of a scroll view into view.
 void ScrollTo(Driver& driver, const std::string& text);
 void PrintTexts();
