@@ -71,7 +71,8 @@ void AddControls(const Shell& shell, S1S2Transition& transition) {
     Object& footer = AddColumn(shell.hud, "Footer");
     Placement side = Placement::Hug(Anchor::BottomRight, Vec2(-Space::Large));
     side.fitWidth = Fit::Anchors;
-    side.sizeDelta.x = 350;
+    // Wide enough for the longest caption of the skip buttons on one line.
+    side.sizeDelta.x = 500;
     PlaceByOrientation(footer, Placement::BottomEdge(Insets::All(Space::Large)), side);
     AddLabel(footer, "Tap anywhere to go on", Shadowed(Centered(Type::Detail)), Role::SkyInkMuted);
     AddProgressDots(footer, transition);
