@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/store/save_document.h"
 #include "support/store_test.h"
 
 namespace Zentara {
@@ -153,6 +154,18 @@ TEST_F(SerializersTest, AValueOfTheWrongFormFailsTheWholeLoad) {
     std::string opening, closing;
     for (int i = 0; i < 100'000; ++i) opening += R"({"CHILDREN":[)", closing += "]}";
     EXPECT_EQ(FailureOf([&] { LoadItems<SystemComponent>(opening + closing); }), StoreFailure::Format);
+}
+
+TEST_F(SerializersTest, AValueThatReadsOnlyByRunningPastItsEntryIsDamage) {
+    // Skipped by its brackets the value ends at "]", but read as a record it runs on to the first "}". Kept, it would
+    // no longer read once copied into a salvaged file, and that file would need salvaging at every start.
+    const SaveDocument damaged(R"({"kept":{"__type":"int","value":1},)"
+                               R"("odd":{"__type":"ObjectInfo,Constructors","value":{"":r","]}":0}}})");
+    const auto salvaged = damaged.Salvaged();
+    ASSERT_TRUE(salvaged);
+    EXPECT_TRUE(salvaged->Contains("kept"));
+    EXPECT_FALSE(salvaged->Contains("odd"));
+    EXPECT_FALSE(SaveDocument(salvaged->Text()).Salvaged());
 }
 
 TEST_F(SerializersTest, ATreeIsCutAtTheNestingLimit) {

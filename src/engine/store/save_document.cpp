@@ -76,6 +76,11 @@ void SaveDocument::Read(std::string_view key, std::string_view tag,
 void SaveDocument::ReadEntry(const Entry& entry, const std::function<void(SaveReader&)>& read) const {
     SaveReader reader(text_, entry.valueBegin);
     read(reader);
+    // A damaged value can read as sound by running on past its end, which would not hold once it stood elsewhere.
+    SaveReader end(text_, entry.valueEnd);
+    end.Peek();
+    reader.Peek();
+    if (reader.Position() != end.Position()) reader.Fail("the value runs on past its entry");
     reader.Expect('}');
 }
 
