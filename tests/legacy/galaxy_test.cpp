@@ -1,3 +1,5 @@
+#include "engine/device/screen.h"
+#include "engine/space/camera.h"
 #include "galaxy/picking/touch_highlights.h"
 #include "legacy/galaxy/regions_grid_adapter.h"
 #include "legacy/galaxy/scene1_old.h"
@@ -71,6 +73,25 @@ TEST_F(LegacyGalaxyTest, TheCaptionAndTheArrowsFollowTheStructureOnShow) {
     EXPECT_FALSE(FindTouchPoint("Next picture"));
     Select("Perseus Arm");
     EXPECT_FALSE(caption.IsActive());
+}
+
+TEST_F(LegacyGalaxyTest, TheSelectionShowsBesideOrAboveThePanelAndComesBackWhenItCloses) {
+    for (const ScreenState size : {ScreenState{540, 960}, ScreenState{960, 540}}) {
+        Screen() = size;
+        StartGalaxy();
+        const Object& leo = Select("Leo I");
+        RunFor(2);
+        const auto seen = [&leo] { return Vec2(Camera::Main()->WorldToScreen(leo.Position())); };
+        // The panel stands on the right in landscape, at the bottom in portrait.
+        const Rect panel = RectOf(View::Named("InfoPanel")).ScreenRect();
+        const Vec2 room = size.IsLandscape() ? Vec2(panel.min.x, size.height) : Vec2(size.width, panel.min.y);
+        EXPECT_LT(glm::distance(seen(), room / 2.0f), 10) << size.width;
+
+        RaiseEvent("HideInfoPanel");
+        RunFor(2);
+        EXPECT_LT(glm::distance(seen(), Screen().Size() / 2.0f), 1) << size.width;
+    }
+    Screen() = {};
 }
 
 TEST_F(LegacyGalaxyTest, TheNewAppPopupShowsAtEverySecondStartUntilItIsRefused) {

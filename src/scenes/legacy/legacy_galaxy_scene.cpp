@@ -109,7 +109,7 @@ void BuildLegacyGalaxyScene(Object& root) {
         if (Scene1GlobalsCommon::foundObj)
             SetCurrentObject(Translated(Languages::StoredPairs(), DisplayName(*Scene1GlobalsCommon::foundObj)));
     });
-    AddStructurePanel(shell, hud, LegacyString::GalaxyTitle);
+    MakeRoomForPanel(picker, AddStructurePanel(shell, hud, LegacyString::GalaxyTitle).Owner().Get<View>());
     hud.bar.Get<LayoutGroup>().EditStyle().spacing = Space::Medium;
     AddRegions(shell, hud, controller);
     AddWayToSector(shell, hud, camera);

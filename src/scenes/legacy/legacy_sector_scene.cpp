@@ -179,7 +179,7 @@ void BuildLegacySectorScene(Object& root) {
 
     const Hud hud = AddHud(shell, root.Add<ToggleSettingsS2OLD>());
     AddCaptions(shell, hud, controller);
-    AddStarPanel(shell, hud, LegacyString::SectorTitle);
+    MakeRoomForPanel(picker, AddStarPanel(shell, hud, LegacyString::SectorTitle).Owner().Get<View>());
     AddBar(shell, hud, controller, camera);
     AddTransitionSwitch(hud.settings.sceneSection);
     FinishShell(shell);

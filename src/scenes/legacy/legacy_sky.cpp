@@ -1,5 +1,6 @@
 #include "scenes/legacy/legacy_sky.h"
 
+#include "engine/device/screen.h"
 #include "engine/scene/clock.h"
 #include "engine/space/backdrop.h"
 #include "scenes/shared/label_templates.h"
@@ -27,6 +28,38 @@ private:
     Vec3 seen_{0};
 };
 
+// Moves the eye sideways, so that the origin, where the selection lies, shows in the middle of what the panel leaves
+// free. A panel that leaves too little room is not made room for.
+class PanelLens : public Component {
+public:
+    Ref<Camera> camera;
+    Ref<View> panel;
+
+protected:
+    void OnLateFrame() override {
+        shift_ = Lerp(shift_, WantedShift(), DampFactor(GlideDamping, Time().unscaledDelta));
+        const float metresPerPixel = std::abs(camera->Owner().localPosition.z) / camera->FocalLength();
+        Owner().localPosition = Vec3(-shift_.x, shift_.y, 0) * metresPerPixel;
+    }
+    // Before the labels are placed.
+    int FrameOrder() const override { return -2; }
+
+private:
+    static constexpr float LeastRoom = 0.4f;  // of the screen's width or height
+
+    // On screen, from the middle of the screen to that of the room; y down.
+    Vec2 WantedShift() const {
+        if (!panel->IsShown()) return Vec2(0);
+        const Vec2 screen = Screen().Size();
+        const Rect covered = RectOf(*panel).ScreenRect();
+        if (covered.min.x > LeastRoom * screen.x) return {(covered.min.x - screen.x) / 2, 0};
+        if (covered.min.y > LeastRoom * screen.y) return {0, (covered.min.y - screen.y) / 2};
+        return Vec2(0);
+    }
+
+    Vec2 shift_{0};
+};
+
 }  // namespace
 
 GalaxyScene::FingerSelect& AddOrbitingView(Object& root, Object& content, ResetCamera& resets, Framing framing) {
@@ -38,7 +71,7 @@ GalaxyScene::FingerSelect& AddOrbitingView(Object& root, Object& content, ResetC
     Object& pivot = rig.AddChild("Pivot");
     pivot.Add<ShiftFollower>().content = content;
     resets.cameraScript = pivot.Add<PitchYaw>();
-    Object& eye = pivot.AddChild("Camera");
+    Object& eye = pivot.AddChild("Lens").AddChild("Camera");
     resets.MainCameraRT = eye;
     picker.worldCamera = eye.Add<Camera>();
     picker.worldCamera->fieldOfView = 30;
@@ -71,6 +104,12 @@ TextMesh& AddTextMesh(const Shell& shell, const TargetLabel& view, Object& objec
     auto& mesh = object.Add<TextMesh>();
     mesh.label = label;
     return mesh;
+}
+
+void MakeRoomForPanel(const GalaxyScene::FingerSelect& view, View& panel) {
+    auto& lens = view.worldCamera->Owner().Parent()->Add<PanelLens>();
+    lens.camera = view.worldCamera;
+    lens.panel = panel;
 }
 
 void FavourWhileSelected(const TextMesh& name, GalaxyScene::Selectable& selectable) {

@@ -17,6 +17,9 @@ struct Framing {
 // shifted, the view glides after it.
 GalaxyScene::FingerSelect& AddOrbitingView(Object& root, Object& content, ResetCamera& resets, Framing framing);
 
+// While `panel` is shown, the origin shows beside it or above it.
+void MakeRoomForPanel(const GalaxyScene::FingerSelect& view, View& panel);
+
 // Makes `object` a target with a text over it, as `view` sees it.
 TextMesh& AddTextMesh(const Shell& shell, const TargetLabel& view, Object& object, const Caption& caption);
 
