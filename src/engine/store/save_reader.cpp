@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "engine/base/strings.h"
@@ -12,8 +14,25 @@
 namespace Engine {
 namespace {
 
+// The kinds of characters at which the scans stop, as bits: one look-up tells whether a character matters.
+enum CharacterKind : std::uint8_t { Blank = 1, Bracket = 2, QuoteStart = 4, Backslash = 8 };
+
+constexpr std::array<std::uint8_t, 256> CharacterKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (const unsigned char c : std::string_view(" \t\n\r")) kinds[c] = Blank;
+    for (const unsigned char c : std::string_view("{[]}")) kinds[c] = Bracket;
+    // U+201C and U+201D start with this byte.
+    for (const unsigned char c : std::string_view("\"\xE2")) kinds[c] = QuoteStart;
+    kinds['\\'] = Backslash;
+    return kinds;
+}();
+
+constexpr bool IsOfKind(char c, unsigned kinds) {
+    return (CharacterKinds[static_cast<unsigned char>(c)] & kinds) != 0;
+}
+
 constexpr bool IsBlank(char c) {
-    return c == '\t' || c == ' ' || c == '\n' || c == '\r';
+    return IsOfKind(c, Blank);
 }
 
 constexpr bool EndsBareValue(char c) {
@@ -21,7 +40,13 @@ constexpr bool EndsBareValue(char c) {
 }
 
 constexpr bool MayBeQuote(char c) {
-    return c == '"' || c == '\xE2';
+    return IsOfKind(c, QuoteStart);
+}
+
+// The position of the first character at or after `at` that is of one of the kinds, or the text's size.
+std::size_t FindKind(std::string_view text, std::size_t at, unsigned kinds) {
+    while (at < text.size() && !IsOfKind(text[at], kinds)) ++at;
+    return at;
 }
 
 char Unescape(char letter) {
@@ -98,8 +123,7 @@ std::string_view SaveReader::ReadText() {
     const std::size_t opening = QuoteLength(text_.substr(position_));
     if (opening == 0) Fail("expected a text");
     const std::size_t start = position_ += opening;
-    std::size_t at = start;
-    while (at < text_.size() && !MayBeQuote(text_[at]) && text_[at] != '\\') ++at;
+    const std::size_t at = FindKind(text_, start, QuoteStart | Backslash);
     if (at == text_.size() || text_[at] != '"') return ReadEscapedText();
     position_ = at + 1;
     return text_.substr(start, at - start);
@@ -164,17 +188,23 @@ void SaveReader::SkipValue() {
 
 void SaveReader::SkipBrackets() {
     int depth = 0;
+    std::size_t at = position_;
     do {
-        const char c = Peek();
-        if (position_ == text_.size()) Fail("the file ends inside a value");
-        if (MayBeQuote(c) && QuoteLength(text_.substr(position_))) {
+        at = FindKind(text_, at, Bracket | QuoteStart);
+        position_ = at;
+        if (at == text_.size()) Fail("the file ends inside a value");
+        const char c = text_[at];
+        if (QuoteLength(text_.substr(at))) {
             ReadText();
+            at = position_;
             continue;
         }
-        ++position_;
-        depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+        ++at;
+        if (c == '\xE2') continue;
+        depth += c == '{' || c == '[' ? 1 : -1;
         if (level_ + depth > MaxReadLevel) Fail("nested too deeply");
     } while (depth > 0);
+    position_ = at;
 }
 
 }  // namespace Engine
