@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -75,16 +76,76 @@ TEST_F(SerializersTest, WritesTheLayoutByteForByte) {
 
     Saves().Save("ObjectInfo", std::make_shared<ObjectInfo>());
     EXPECT_THAT(SavedText(), HasSubstr(R"("__type" : "ObjectInfo,Constructors")"));
+
+    const auto marker = std::make_shared<ChildrenInfo>(12, "Sun", "4A79FF", 1.5f, Vec3(0.05f, -2, 150));
+    const auto cluster = NewRecord(GalacticObject{.CI = {marker, std::make_shared<ChildrenInfo>()}});
+    Saves().Save("GalacticStructures", RecordList<GalacticObject>{cluster});
+    const char* expectedMarkers = R"("CI" : [
+>>>>>{
+>>>>>>"OID" : 12,
+>>>>>>"NAME" : "Sun",
+>>>>>>"COLOR" : "4A79FF",
+>>>>>>"RADIUS" : 1.5,
+>>>>>>"POSITION" : {
+>>>>>>>"x" : 0.05,
+>>>>>>>"y" : -2,
+>>>>>>>"z" : 150
+>>>>>>}
+>>>>>},{
+>>>>>>"OID" : 0,
+>>>>>>"NAME" : null,
+>>>>>>"COLOR" : null,
+>>>>>>"RADIUS" : 0,
+>>>>>>"POSITION" : {
+>>>>>>>"x" : 0,
+>>>>>>>"y" : 0,
+>>>>>>>"z" : 0
+>>>>>>}
+>>>>>}
+>>>>],
+)";
+    EXPECT_THAT(SavedText(), HasSubstr(ReplaceAll(expectedMarkers, ">", "\t")));
 }
 
-TEST_F(SerializersTest, StoresEveryFieldOfTheWideRecords) {
-    EXPECT_EQ(NamesOf<SystemComponent>().size(), 72u);
-    EXPECT_EQ(NamesOf<ObjectInfo>().size(), 35u);
-    EXPECT_EQ(NamesOf<GalacticObject>().size(), 28u);
-    EXPECT_THAT(NamesOf<ImgInfo>(),
-                testing::AllOf(testing::SizeIs(18), testing::Not(testing::Contains("SPRITEIMAGE"))));
-    EXPECT_EQ(Join(NamesOf<GalaxyType>(), " "), "NAME CODE LINK CATEGORIES TRANSLATION");
-    EXPECT_EQ(Join(NamesOf<GoogleLanguages>(), " "), "LANGUAGE CODE");
+TEST_F(SerializersTest, StoresEveryFieldOnceInDeclarationOrder) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {NamesOf<CatalogInfo>(), "CAT DESIGNATION"},
+        {NamesOf<SystemComponent>(),
+         "NAME TYPE PLANETTYPE PLANETSUBTYPE BASE1 BASE1SPECMIN BASE1SPECSEP BASE1SPECMAX BASESEP BASE2 BASE2SPECSEP "
+         "BASE2SPECMIN BASE2SPECMAX YERKESMIN YERKESSEP YERKESMAX ZONECLASS MASSCLASS COMPCLASS ATMOCLASS HABCLASS "
+         "ALBEDO COLOR PULSE WATER_EMISSION RINGSIZE RADIUS_EARTH RADIUS_JUPITER MASS_EARTH MASS_JUPITER RADIUS_SOL "
+         "MASS_SOL RAJ2000_s DEJ2000_s PARALLAX TEMPERATURE_MIN TEMPERATURE_MAX EST_TEMPERATURE LUMINOSITY_SOL AGE_BYR "
+         "GRAVITY DENSITY VOLUME SMAXIS_AU PERIOD_DAYS ECCENTRICITY INCLINATION_DEG NODE_DEG SMAXISMIN_AU SMAXISAVG_AU "
+         "SMAXISMAX_AU INCLINATIONMIN_DEG INCLINATIONMAX_DEG BARYCENTRICROT_HZ BARYCENTRICPER_S MAGNETICSTR_GAUSS "
+         "CIRC_KM LUMINOSITY_ERG BLACKBODYTEMP_KEV OBLATENESS PARENT_SMAXIS_AU RAJ2000_h RAJ2000_m DEJ2000_d DEJ2000_m "
+         "TIDALLOCK TAIL RETROGRADE ORBIT_RETROGRADE SPECTRALPECULIARITIES CATALOGS CHILDREN"},
+        {NamesOf<ObjectInfo>(),
+         "NAME TYPE SYSTEMTYPE CONSTELLATION MASS_SOL GALAXY_TYPE GALAXY_CLASS SECTORX SECTORY SECTORZ DIAMETER "
+         "NOSTARS_BIL RAJ2000_h RAJ2000_m DEJ2000_d DEJ2000_m DISTANCE_PC RADIUS_PC SMAXIS_AU PERIOD_DAYS ECCENTRICITY "
+         "INCLINATION_DEG X Y Z RAJ2000_s DEJ2000_s PARALLAX ABSOLUTE_MAG APPARENT_MAG REDSHIFT CATALOGS COMPONENT "
+         "SYSTEMSUMMARY SPTYPES"},
+        {NamesOf<Systems>(), "X Y Z DISTANCE_PC NAME SYSTEMTYPE SYSTEMSUMMARY SPTYPES"},
+        {NamesOf<SearchResults>(), "NAME SYSTEMNAME DISTANCE_PC SECX SECY SECZ SYSTEMSUMMARY SPTYPES"},
+        {NamesOf<ChildrenInfo>(), "OID NAME COLOR RADIUS POSITION"},
+        {NamesOf<ImgInfo>(),
+         "NAME DESC TRANSLATION GRADIENT_TYPE NI_STARCOUNT NI_SAMPLES NI_HZBRI NI_HZPOW NI_RADMIN NI_RADMAX NI_SIZE "
+         "EI_STARCOUNT EI_RADIUS EI_OFFSET EI_RADMIN EI_RADMAX EI_BIAS CI"},
+        {NamesOf<GalacticObject>(),
+         "TYPE NAME TRANSLATED_NAME WIKIPAGE PARENT GALAXYTYPE BASE MASS_SOL CONSTELLATION IMG POSITION DISTANCE_PC "
+         "RADIUS_PC DIAMETER APP_MAG ABS_MAG REDSHIFT RAJ2000_s DEJ2000_s PARALLAX NO_STARS_BIL RAJ2000_h RAJ2000_m "
+         "DEJ2000_d DEJ2000_m SpriteImage CI CATALOGS"},
+        {NamesOf<DefaultInfo>(), "CODE NAME LINK TRANSLATION"},
+        {NamesOf<Constellation>(), "CODE NAME DESCRIPTION LINK GENITIVE FAMILY COMPONENTS TRANSLATION"},
+        {NamesOf<Asterism>(), "NAME LINK COMPONENTS TRANSLATION"},
+        {NamesOf<GalaxyType>(), "NAME CODE LINK CATEGORIES TRANSLATION"},
+        {NamesOf<NOM_GalaxyType>(), "CODE ECCENTRICITY TWIST"},
+        {NamesOf<SpectralClass>(), "CODE NAME DESCRIPTION LINK CATEGORIES TRANSLATION"},
+        {NamesOf<NOM_SpectralCategories>(), "CODE COLOR TEMPERATURE REALCOLOR"},
+        {NamesOf<PlanetClass>(), "CODE NAME DESCRIPTION LINK MASS_EARTH RADIUS_EARTH TRANSLATION"},
+        {NamesOf<SaveTranslations>(), "ENGLISH TRANSLATION"},
+        {NamesOf<GoogleLanguages>(), "LANGUAGE CODE"},
+    };
+    for (const auto& [names, expected] : cases) EXPECT_EQ(Join(names, " "), expected);
 }
 
 TEST_F(SerializersTest, SystemsAndStructuresSurviveARoundTrip) {
@@ -106,6 +167,12 @@ TEST_F(SerializersTest, SystemsAndStructuresSurviveARoundTrip) {
     EXPECT_EQ(cluster.IMG.at(0)->CI.at(1)->POSITION, marker->POSITION);
     EXPECT_THAT(SavedText(), HasSubstr("\"SpriteImage\" : null"));
     EXPECT_THAT(SavedText(), HasSubstr("\t},{\n"));
+
+    const Systems sun =
+        RoundTrip(Systems(1.5f, -0.25f, 0.05f, 1 / 3.f, "Sun", {{"Star", 1}}, CountMap::Empty(), Absent));
+    EXPECT_EQ(sun.DISTANCE_PC, 1 / 3.f);
+    EXPECT_TRUE(sun.SYSTEMTYPE.IsAbsent());
+    EXPECT_FALSE(sun.SPTYPES.IsAbsent());
 
     const SearchResults hit =
         RoundTrip(SearchResults("b", "a", 2.5f, 1, 2, 3, {{"Star", 1}, {"Disk", 2}}, {"UKN", "G"}));
@@ -168,22 +235,36 @@ TEST_F(SerializersTest, AValueThatReadsOnlyByRunningPastItsEntryIsDamage) {
     EXPECT_FALSE(SaveDocument(salvaged->Text()).Salvaged());
 }
 
-TEST_F(SerializersTest, ATreeIsCutAtTheNestingLimit) {
+TEST_F(SerializersTest, ATreeIsCutAtTheNestingLimitUnderAKeyAndInAList) {
     NullableRecords<SystemComponent> level;
-    for (int i = 0; i < 40; ++i)
-        level = {NewRecord(SystemComponent{.CATALOGS = {std::make_shared<CatalogInfo>("HD", "1")}, .CHILDREN = level})};
-    std::string log;
-    const LogRedirect redirect([&](std::string_view line) { log += line; });
-    Saves().Save("k", NewRecord(ObjectInfo{.COMPONENT = level}));
-    EXPECT_THAT(log, HasSubstr("Warning"));
-
-    auto component = Saves().Load<std::shared_ptr<ObjectInfo>>("k")->COMPONENT.at(0);
-    for (int depth = 1; depth < 30; ++depth) {
-        ASSERT_TRUE(component->CATALOGS.at(0)) << depth;
-        component = component->CHILDREN.at(0);
+    for (int depth = 40; depth > 0; --depth) {
+        level = {NewRecord(SystemComponent{
+            .NAME = std::to_string(depth), .CATALOGS = {std::make_shared<CatalogInfo>("HD", "1")}, .CHILDREN = level})};
     }
-    EXPECT_FALSE(component->CATALOGS.at(0));
-    EXPECT_FALSE(component->CHILDREN.at(0));
+    const auto system = NewRecord(ObjectInfo{.COMPONENT = level});
+    const std::function<std::shared_ptr<ObjectInfo>()> stored[] = {
+        [&] {
+            Saves().Save("k", system);
+            return Saves().Load<std::shared_ptr<ObjectInfo>>("k");
+        },
+        [&] {
+            Saves().Save("k", RecordList<ObjectInfo>{system});
+            return Saves().Load<RecordList<ObjectInfo>>("k").at(0);
+        },
+    };
+    for (const auto& saveAndLoad : stored) {
+        std::string log;
+        const LogRedirect redirect([&](std::string_view line) { log += line; });
+        auto component = saveAndLoad()->COMPONENT.at(0);
+        EXPECT_THAT(log, HasSubstr("Warning"));
+        for (int depth = 1; depth < 30; ++depth) {
+            ASSERT_TRUE(component->CATALOGS.at(0)) << depth;
+            component = component->CHILDREN.at(0);
+        }
+        EXPECT_EQ(component->NAME, "30");
+        EXPECT_FALSE(component->CATALOGS.at(0));
+        EXPECT_FALSE(component->CHILDREN.at(0));
+    }
 }
 
 TEST_F(SerializersTest, OnlyAHandlerOfPriorityZeroGivesWayToALaterOne) {
