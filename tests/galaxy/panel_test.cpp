@@ -40,6 +40,23 @@ TEST_F(GalaxyPanel, TheMilkyWayHasNoTypeRowButKeepsItsTypeInTheTree) {
     EXPECT_EQ(Structure(KnownName::MilkyWay)->TYPE, "Region");
 }
 
+// The galaxy scene's words at those positions name a galaxy's facts.
+TEST_F(GalaxyPanel, TheSolarSystemsBodiesAreDescribedInTheWordsOfABody) {
+    Open(KnownName::SolarSystem);
+    NewInfoPanelS1& panel = The<NewInfoPanelS1>();
+    Open("Earth");
+    std::vector<std::string> labels;
+    for (const Object* row : panel.ComponentInfoText->Children())
+        labels.push_back(row->Child(FactRowPart::Label).Get<Text>().GetText());
+    EXPECT_THAT(labels, testing::IsSupersetOf({"Planet type", "Surface"}));
+    EXPECT_THAT(labels, testing::Not(testing::Contains(testing::HasSubstr("Galaxy"))));
+
+    Open("Asteroid belt");
+    panel.CreateStatistics();
+    panel.ShowChart(1);
+    EXPECT_EQ(panel.ChartTitle->GetText(), "Circumstellar disks");
+}
+
 TEST_F(GalaxyPanel, ACaptionIsInEnglishUnlessThePresentLanguageHasIt) {
     Open("Pleiades");
     const std::string english = Structure("Pleiades")->IMG[0]->DESC;

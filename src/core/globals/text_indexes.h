@@ -117,6 +117,10 @@ enum LegacyPopups : int {
 
 inline constexpr int Count = 82;
 
+// A body's facts read the system scene's words from DiskChart to Subtype. The galaxy scene names a galaxy's facts
+// there, so it keeps those words from GalaxyBodyWords on, in the same order.
+inline constexpr int FirstBodyWord = DiskChart, LastBodyWord = Subtype, GalaxyBodyWords = Count;
+
 }  // namespace Zentara::OtherString
 
 // The one label of TransText that code reads by its position.

@@ -53,6 +53,14 @@ Vocabulary Vocabulary::OfScene() {
     return {globals.OtherStrings, globals.TransText.at(TransLabel::Planet)->GetText()};
 }
 
+Vocabulary Vocabulary::ForBodies() {
+    Vocabulary words = OfScene();
+    const int at = CommonGlobals::Instance().BodyWordsAt;
+    for (int i = 0; at != OS::FirstBodyWord && i <= OS::LastBodyWord - OS::FirstBodyWord; ++i)
+        words.otherStrings.at(OS::FirstBodyWord + i) = words.otherStrings.at(at + i);
+    return words;
+}
+
 void FactList::Number(int label, float value, const std::string& suffix, float unknown) {
     if (value != unknown) Add(label, GeneralText(value) + suffix);
 }

@@ -21,6 +21,8 @@ struct Vocabulary {
     std::string planet;
 
     static Vocabulary OfScene();
+    // For the facts, comparison and charts of a star system's bodies.
+    static Vocabulary ForBodies();
     const std::string& operator[](int index) const { return otherStrings.at(index); }
 };
 

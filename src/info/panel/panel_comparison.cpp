@@ -45,7 +45,7 @@ void NewInfoPanel::Compare(const SystemComponent& comp) {
     Component1->Owner().Parent()->Child(ComparisonPart::Name).Get<Text>().SetText(comp.NAME);
     Component2->Owner().Parent()->Child(ComparisonPart::Name).Get<Text>().SetText(reference->NAME);
     flip = true;
-    for (const ComparisonRow& row : ComparisonRows(comp, *reference, pair.withJupiter, Vocabulary::OfScene())) {
+    for (const ComparisonRow& row : ComparisonRows(comp, *reference, pair.withJupiter, Vocabulary::ForBodies())) {
         row.IsHeader() ? AddInfopanelItem({row.label}, ComparisonHZGroups, *CompareInfoText)
                        : AddComparisonItem(LeftColumn(row.left), CommonGlobals::PadBoth(row.label, LabelWidth),
                                            RightColumn(row.right));

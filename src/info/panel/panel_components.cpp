@@ -51,7 +51,7 @@ void NewInfoPanel::DeselectAllComponents() {
 void NewInfoPanel::CreateComponentInfo(const SystemComponent& comp, const SystemComponent* massCenter) {
     CommonGlobals::DestroyObjectsInList(InfoPanelCompHZGroups);
     for (const FactRow& row :
-         ComponentFacts(comp, massCenter, objInfo ? objInfo->DISTANCE_PC : 0, Vocabulary::OfScene())) {
+         ComponentFacts(comp, massCenter, objInfo ? objInfo->DISTANCE_PC : 0, Vocabulary::ForBodies())) {
         AddInfopanelItem(row, InfoPanelCompHZGroups, *ComponentInfoText);
     }
 }

@@ -18,7 +18,7 @@ void NewInfoPanel::ShowChart(int step) {
     statIndex = statIndex + step < 0 ? count - 1 : (statIndex + step) % count;
     const StatisticsPage& page = functions[statIndex];
 
-    ChartTitle->SetText(CommonGlobals::Other(page.title));
+    ChartTitle->SetText(Vocabulary::ForBodies()[page.title]);
     if (ChartGO) ChartGO->DestroyNow();
     const std::vector<ChartEntry> entries = ChartEntries(page);
     const PieStyle style =

@@ -154,6 +154,7 @@ void BuildGalaxyScene(Object& root) {
     auto& navigator = root.Add<Navigator>();
     const Shell shell = AddShell(root, GalaxyOtherStrings(), [&navigator] { return navigator.StepOut(); });
     shell.crowd.spacing = 0.018f;
+    shell.globals.BodyWordsAt = OtherString::GalaxyBodyWords;
     AddEdgeShades(shell);
     // They are created in this order, and the controller needs all the others.
     auto& languages = root.Add<LanguagesS1>();
@@ -169,7 +170,8 @@ void BuildGalaxyScene(Object& root) {
     shell.globals.InfoPanelCurrentObject->SetText(KnownName::MilkyWayTitle);
     auto& panel = root.Add<NewInfoPanelS1>();
     cast.pin.infoPanel = panel;
-    View& info = AddGalaxyInfoSheet(shell, panel);
+    const Sheet infoSheet = AddGalaxyInfoSheet(shell, panel);
+    View& info = infoSheet.view;
     View& categories = AddCategorySheet(shell, cast.globals, languages);
 
     // Beside an open panel the sky can still be tapped.
@@ -182,7 +184,7 @@ void BuildGalaxyScene(Object& root) {
     AddBar(hud, cast, navigator, categories);
     AddMemberSlider(hud, space.cluster);
     AddPin(shell, hud, cast.pin, navigator);
-    AddTranslatedNames(root, languages);
+    AddTranslatedNames(root, languages, infoSheet.title);
     BindViews(shell, cast, space, navigator);
     BindStartUp(root, cast.controller, languages);
     FinishShell(shell);

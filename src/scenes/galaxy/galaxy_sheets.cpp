@@ -121,7 +121,7 @@ View& AddCategorySheet(const Shell& shell, Scene1Globals& globals, LanguagesS1& 
     return sheet.view;
 }
 
-View& AddGalaxyInfoSheet(const Shell& shell, NewInfoPanelS1& panel) {
+Sheet AddGalaxyInfoSheet(const Shell& shell, NewInfoPanelS1& panel) {
     const InfoSheet info = AddInfoSheet(shell, panel);
     constexpr GridStyle PictureCells{.cellWidth = 380, .spacing = Space::Small};
     panel.imageGrid =
@@ -134,7 +134,7 @@ View& AddGalaxyInfoSheet(const Shell& shell, NewInfoPanelS1& panel) {
     panel.ImageButton = info.picturesTab.Owner();
     info.picturesTab.onSwitchedOn.Connect(panel, &NewInfoPanelS1::RefreshImages);
     OnEvent("GoTo InfoPanel").Connect(info.sheet.view, &View::Show);
-    return info.sheet.view;
+    return info.sheet;
 }
 
 void AddLanguagePicker(const Shell& shell, Object& section) {

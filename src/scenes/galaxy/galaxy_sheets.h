@@ -14,7 +14,7 @@ Object& AddStructureCell(Object& parent);
 View& AddCategorySheet(const Scenes::Shell& shell, Scene1Globals& globals, LanguagesS1& languages);
 
 // The info sheet with its pictures. "GoTo InfoPanel" opens it.
-View& AddGalaxyInfoSheet(const Scenes::Shell& shell, NewInfoPanelS1& panel);
+Scenes::Sheet AddGalaxyInfoSheet(const Scenes::Shell& shell, NewInfoPanelS1& panel);
 
 // The language, the Sun's marker and the start scene.
 void AddGalaxySettings(const Scenes::Shell& shell, Object& section);

@@ -93,6 +93,7 @@ protected:
 class TranslatedNames : public Component {
 public:
     Ref<LanguagesS1> languages;
+    Ref<Text> infoTitle;
     // The scene's own names. They are fixed labels, so they need not wait for the catalogue.
     std::map<std::string, Ref<Text>> names;
 
@@ -104,6 +105,7 @@ protected:
         const std::string& name = CurrentObjectName();
         if (names.contains(name) || title.GetText() == name || title.GetText() == shownTitle_)
             title.SetText(shownTitle_ = Shown(name));
+        infoTitle->SetText(Shown(name));
     }
     int FrameOrder() const override { return -1; }
 
@@ -210,9 +212,10 @@ void HighlightLandmark(const Object* picked) {
     common.Scene1Parent->Child(GalaxyChild::MilkyWay).Get<GalaxyDisk>().brightness = lit ? 0.6f : 1;
 }
 
-void AddTranslatedNames(Object& root, LanguagesS1& languages) {
+void AddTranslatedNames(Object& root, LanguagesS1& languages, Text& infoTitle) {
     auto& translator = root.AddChild("Names").Add<TranslatedNames>();
     translator.languages = languages;
+    translator.infoTitle = infoTitle;
     const auto add = [&](const char* name, const char* text) {
         Object& holder = translator.Owner().AddChild(text);
         holder.SetActive(false);

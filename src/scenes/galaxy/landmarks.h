@@ -20,7 +20,7 @@ void AddLandmarks(Object& milkyWay, Scene1GlobalsCommon& common, Scene1Globals& 
 // Highlights the part of the Milky Way that `picked` belongs to, and no other; null highlights none.
 void HighlightLandmark(const Object* picked);
 
-// Shows names, on their targets and as the title, in the user's language.
-void AddTranslatedNames(Object& root, LanguagesS1& languages);
+// Shows names, on their targets, as the title and as that of the info sheet, in the user's language.
+void AddTranslatedNames(Object& root, LanguagesS1& languages, Text& infoTitle);
 
 }  // namespace Zentara::GalaxyScene::S1

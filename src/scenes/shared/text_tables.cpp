@@ -96,7 +96,7 @@ TextTable SharedOtherStrings() {
 
 TextTable GalaxyOtherStrings() {
     // clang-format off
-    return With(SharedOtherStrings(), {
+    TextTable table = With(SharedOtherStrings(), {
         {PhotometryOrSpectrum, "Photometry"},
         {ClusterSliderTitles, "Stars of known size"},
         {ClusterSliderTitles + 1, "Named stars"},
@@ -111,6 +111,9 @@ TextTable GalaxyOtherStrings() {
         {Redshift, "Redshift"},
     });
     // clang-format on
+    const TextTable system = SystemOtherStrings();
+    table.insert(table.end(), system.begin() + FirstBodyWord, system.begin() + LastBodyWord + 1);
+    return table;
 }
 
 TextTable SystemOtherStrings() {
