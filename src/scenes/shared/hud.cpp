@@ -9,12 +9,14 @@ constexpr float Edge = Space::Large, SettingsWidth = 100, DockWidth = 400;
 constexpr float RingSize = 44, MostCardWidth = 430;
 
 // Keeps a pin's card by its ring, on the side away from the middle of the screen where there is room. The card rests
-// while the target stays near or races, so that its buttons can be hit although the target moves.
+// while the target stays near or races, so that its buttons can be hit although the target moves. It stays clear of
+// the sheets, and fades while they leave it no room.
 class CardKeeper : public Component {
 public:
     Ref<TargetLabel> pin;
     Ref<RectTransform> header;
     Ref<RectTransform> footer;
+    Ref<CanvasGroup> group;
 
 protected:
     int FrameOrder() const override { return 5; }
@@ -31,6 +33,12 @@ protected:
         if ((!racing && glm::distance(wanted, goal_) > Slack) || OnScreen(goal_) != goal_) goal_ = wanted;
         corner_ = Lerp(corner_, goal_, DampFactor(Damping, Time().unscaledDelta));
         RectOf(*this).SetAnchoredPosition(corner_ - ring);
+
+        const Rect room = Room();
+        const Vec2 size = RectOf(*this).Size();
+        const bool fits = room.Width() >= size.x && room.Height() >= size.y;
+        group->alpha = Lerp(group->alpha, fits ? 1.0f : 0.0f, DampFactor(Damping, Time().unscaledDelta));
+        group->blocksTouches = fits;
     }
 
 private:
@@ -49,11 +57,17 @@ private:
         return cornerAt(side_);
     }
 
+    // In units: between the header and the footer, and left of or over the sheets on show.
+    Rect Room() const {
+        const float perUnit = Canvas::PixelsPerUnit();
+        const Rect sky{{0, header->ScreenRect().max.y}, {Canvas::Size().x * perUnit, footer->ScreenRect().min.y}};
+        const Rect open = UncoveredBySheets(sky);
+        return Rect{open.min / perUnit, open.max / perUnit}.Inset(Insets::All(Space::Medium));
+    }
+
     Vec2 OnScreen(Vec2 corner) const {
-        const auto inUnits = [](float pixels) { return pixels / Canvas::PixelsPerUnit(); };
-        const Vec2 far{Canvas::Size().x, inUnits(footer->ScreenRect().min.y)};
-        const Vec2 near{Space::Medium, inUnits(header->ScreenRect().max.y) + Space::Medium};
-        return glm::max(near, glm::min(corner, far - RectOf(*this).Size() - Space::Medium));
+        const Rect room = Room();
+        return glm::max(room.min, glm::min(corner, room.max - RectOf(*this).Size()));
     }
 
     Ref<FloatingTarget> followed_;
@@ -142,6 +156,7 @@ PinCard AddPinCard(const Shell& shell, const Hud& hud, TargetLabel& pin) {
     pin.title = name;
     pin.group = root.Add<CanvasGroup>();
     auto& keeper = card.Add<CardKeeper>();
+    keeper.group = card.Add<CanvasGroup>();
     keeper.pin = pin;
     keeper.header = RectOf(hud.settingsButton);
     keeper.footer = RectOf(*hud.bar.Parent());

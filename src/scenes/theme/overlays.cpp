@@ -1,5 +1,8 @@
 #include "scenes/theme/overlays.h"
 
+#include <algorithm>
+
+#include "engine/device/screen.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/containers.h"
 
@@ -10,6 +13,12 @@ constexpr float SideSheetWidth = 460, MostSheetWidth = 680, MostCardWidth = 440,
 constexpr float SheetSlide = 90, ToastTop = 96;
 // The scrim reaches past the safe area, and still covers the screen while the popup is scaled.
 constexpr float ScrimOverhang = 200;
+
+std::vector<Ref<View>>& Sheets() {
+    static std::vector<Ref<View>> sheets;
+    std::erase_if(sheets, [](const Ref<View>& sheet) { return !sheet; });
+    return sheets;
+}
 
 void PlaceSheet(View& view, const SheetStyle& style, bool landscape) {
     Placement placement = Placement::BottomEdge(Insets::All(Space::Small));
@@ -33,6 +42,7 @@ Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const
     SetGround(root, Role::Sheet, Radius::Large, Role::Outline).hidesInterface = true;
     View& view = root.Add<View>();
     view.raiseOnShow = true;
+    Sheets().emplace_back(view);
     root.Add<OrientationWatcher>([&view, style](bool landscape) { PlaceSheet(view, style, landscape); });
 
     Object& header = AddRow(root, "Header", {Space::Small, {Space::Large, 14, 14, Space::Small + 2}});
@@ -50,6 +60,20 @@ Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const
                              .align = Align::Stretch,
                              .equalWidths = true});
     return {view, header, label, close, top, scroll, scroll.Content(), footer};
+}
+
+Rect UncoveredBySheets(Rect sky) {
+    const bool atTheSide = Screen().IsLandscape();
+    for (const Ref<View>& sheet : Sheets()) {
+        if (!sheet->IsShown() || !sheet->IsActive()) continue;
+        const Rect covered = sheet->GetRect().ScreenRect();
+        if (!covered.Overlaps(sky)) continue;
+        if (atTheSide)
+            sky.max.x = std::min(sky.max.x, covered.min.x);
+        else
+            sky.max.y = std::min(sky.max.y, covered.min.y);
+    }
+    return sky;
 }
 
 View& AddView(Object& parent, std::string name, const Placement& placement) {

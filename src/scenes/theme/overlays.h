@@ -25,6 +25,9 @@ struct Sheet {
     Object& footer;  // a row of equal widths that stays under the body
 };
 Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const SheetStyle& style = {});
+// In pixels: what the sheets on show leave of `sky`, a sheet at the right taking its width and one at the bottom its
+// height.
+Rect UncoveredBySheets(Rect sky);
 
 // A part of the interface that fades in and out as a whole and ignores the back key. It starts hidden.
 View& AddView(Object& parent, std::string name, const Placement& placement = {});

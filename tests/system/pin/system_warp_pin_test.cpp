@@ -150,6 +150,30 @@ TEST_F(PinTest, NoOrderOfOperationsLeavesTheUserStuck) {
     EXPECT_TRUE(Shows("Sector") || Shows("Zoom out") || Shows("Leave orbit"));
 }
 
+TEST_F(PinTest, TheCardMakesWayForTheSheets) {
+    const struct {
+        ScreenState screen;
+        const char* sheet;
+        bool roomLeft;
+    } cases[] = {{{960, 540}, "About this", true}, {{960, 540}, "Search", true}, {{540, 960}, "Search", false}};
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.sheet);
+        Screen() = with.screen;
+        Start();
+        Choose("Earth", with.sheet);
+        RunFor(1);
+        Object& card = *Pin().group->Owner().Find("Card");
+        const View* sheet = nullptr;
+        for (const char* name : {"InfoPanel", "SearchView"})
+            if (View::Named(name).IsShown()) sheet = &View::Named(name);
+        ASSERT_TRUE(sheet);
+        const bool clear = !RectOf(card).ScreenRect().Overlaps(sheet->GetRect().ScreenRect());
+        EXPECT_EQ(clear && Pin().group->alpha > 0.9f, with.roomLeft);
+        EXPECT_EQ(card.Get<CanvasGroup>().alpha > 0.9f, with.roomLeft);
+        EXPECT_EQ(FindTouchPoint("Visit").has_value(), with.roomLeft);
+    }
+}
+
 TEST(SubSystems, KeepTheCentresMembersAndWhatIsNamedAfterIt) {
     const auto body = [](const char* name, RecordList<SystemComponent> children = {}) {
         return NewRecord(SystemComponent{.NAME = name, .CHILDREN = std::move(children)});
