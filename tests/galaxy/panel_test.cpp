@@ -44,12 +44,17 @@ TEST_F(GalaxyPanel, TheMilkyWayHasNoTypeRowButKeepsItsTypeInTheTree) {
 TEST_F(GalaxyPanel, TheSolarSystemsBodiesAreDescribedInTheWordsOfABody) {
     Open(KnownName::SolarSystem);
     NewInfoPanelS1& panel = The<NewInfoPanelS1>();
-    Open("Earth");
-    std::vector<std::string> labels;
-    for (const Object* row : panel.ComponentInfoText->Children())
-        labels.push_back(row->Child(FactRowPart::Label).Get<Text>().GetText());
-    EXPECT_THAT(labels, testing::IsSupersetOf({"Planet type", "Surface"}));
-    EXPECT_THAT(labels, testing::Not(testing::Contains(testing::HasSubstr("Galaxy"))));
+    const std::pair<const char*, std::vector<std::string>> bodies[] = {{"Earth", {"Planet type", "Surface"}},
+                                                                       {"Sun", {"Spectrum"}}};
+    for (const auto& [body, wanted] : bodies) {
+        Open(body);
+        std::vector<std::string> labels;
+        for (const Object* row : panel.ComponentInfoText->Children())
+            labels.push_back(row->Child(FactRowPart::Label).Get<Text>().GetText());
+        EXPECT_THAT(labels, testing::IsSupersetOf(wanted)) << body;
+        EXPECT_THAT(labels, testing::Each(testing::Not(testing::AnyOf(testing::HasSubstr("Galaxy"), "Photometry"))))
+            << body;
+    }
 
     Open("Asteroid belt");
     panel.CreateStatistics();

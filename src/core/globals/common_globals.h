@@ -35,8 +35,8 @@ public:
     inline static Ref<Component> ls;
 
     std::vector<std::string> OtherStrings, TipList, TutorialStrings, TipStrings;
-    // Where OtherStrings holds the words of a body's facts, when not at their own positions.
-    int BodyWordsAt = OtherString::FirstBodyWord;
+    // Where OtherStrings holds the words of a body's facts, when not at their own positions (OtherString::BodyWords).
+    std::optional<int> BodyWordsAt;
     std::vector<Ref<Text>> TransText;
 
     Sprite DefaultSprite;

@@ -117,9 +117,11 @@ enum LegacyPopups : int {
 
 inline constexpr int Count = 82;
 
-// A body's facts read the system scene's words from DiskChart to Subtype. The galaxy scene names a galaxy's facts
-// there, so it keeps those words from GalaxyBodyWords on, in the same order.
-inline constexpr int FirstBodyWord = DiskChart, LastBodyWord = Subtype, GalaxyBodyWords = Count;
+// A body's facts read the system scene's words at these positions. The galaxy scene names a galaxy's facts there, so
+// it keeps those words from GalaxyBodyWords on, in this order.
+inline constexpr int BodyWords[] = {PhotometryOrSpectrum, DiskChart,          MagnetarChart, DwarfPlanet,
+                                    PlanetType,           TerrestrialSubtype, GiantSubtype,  Subtype};
+inline constexpr int GalaxyBodyWords = Count;
 
 }  // namespace Zentara::OtherString
 

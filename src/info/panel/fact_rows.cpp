@@ -55,9 +55,9 @@ Vocabulary Vocabulary::OfScene() {
 
 Vocabulary Vocabulary::ForBodies() {
     Vocabulary words = OfScene();
-    const int at = CommonGlobals::Instance().BodyWordsAt;
-    for (int i = 0; at != OS::FirstBodyWord && i <= OS::LastBodyWord - OS::FirstBodyWord; ++i)
-        words.otherStrings.at(OS::FirstBodyWord + i) = words.otherStrings.at(at + i);
+    const std::optional<int> at = CommonGlobals::Instance().BodyWordsAt;
+    for (std::size_t i = 0; at && i < std::size(OS::BodyWords); ++i)
+        words.otherStrings.at(OS::BodyWords[i]) = words.otherStrings.at(*at + i);
     return words;
 }
 

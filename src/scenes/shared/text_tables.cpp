@@ -112,7 +112,7 @@ TextTable GalaxyOtherStrings() {
     });
     // clang-format on
     const TextTable system = SystemOtherStrings();
-    table.insert(table.end(), system.begin() + FirstBodyWord, system.begin() + LastBodyWord + 1);
+    for (const int position : BodyWords) table.push_back(system.at(position));
     return table;
 }
 
