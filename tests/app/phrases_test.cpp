@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -17,6 +19,8 @@ namespace Zentara {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+constexpr std::array Languages{"es", "de", "fr"};
 
 std::vector<Texts> PhraseRows() {
     std::vector<Texts> rows;
@@ -65,8 +69,10 @@ TEST_F(PhrasesTest, EveryTextOfEverySceneIsTranslated) {
         for (const auto& structure : Saves().Load("GalacticStructures", RecordList<GalacticObject>()))
             listed.insert(structure->NAME);
         for (const std::string& text : SceneTexts()) {
-            EXPECT_TRUE(listed.contains(text) || ServerTranslates(text, "es") || ServerTranslates(text, "de"))
-                << scene.name << ": " << text;
+            // A catalogue term may read the same in one language, as "Region" does in German.
+            const auto translated = std::ranges::count_if(
+                Languages, [&](const char* language) { return ServerTranslates(text, language); });
+            EXPECT_TRUE(listed.contains(text) || translated >= 2) << scene.name << ": " << text;
         }
     }
 }
