@@ -80,7 +80,10 @@ void ArrangeFooter(Object& footer, Object& dock, Object& bar, bool landscape) {
     group.SetDirection(landscape ? Direction::Row : Direction::Column);
     group.EditStyle().align = landscape ? Align::End : Align::Stretch;
     bar.SetSiblingIndex(landscape ? 0 : 1);
-    bar.Get<LayoutGroup>().EditStyle().justify = landscape ? Align::Start : Align::Center;
+    LayoutStyle& barStyle = bar.Get<LayoutGroup>().EditStyle();
+    barStyle.justify = landscape ? Align::Start : Align::Center;
+    // At the left edge a caption would touch the screen's border.
+    barStyle.padding.left = landscape ? Space::Medium : 0;
     RectOf(bar).SetHints({.grow = landscape ? 1.0f : 0.0f});
     RectOf(dock).SetHints(landscape ? SizeHints{.width = DockWidth} : SizeHints{});
 }

@@ -16,6 +16,12 @@ namespace {
 // Metres of camera distance for each AU that the label shows.
 constexpr float MetresPerShownAu = 405365686272.0f;
 
+// A scale reads at a glance: three figures, and none after the point from 100 AU on. Single precision would
+// otherwise show 4 AU as 3.999999 AU.
+std::string ScaleText(float au) {
+    return au >= 100 ? fmt::format("{:.0f} AU", au) : fmt::format("{:.3g} AU", au);
+}
+
 std::shared_ptr<ObjectInfo> FindNamed(const RecordList<ObjectInfo>& records, const std::string& name) {
     const auto found = std::ranges::find_if(records, [&](const auto& record) { return record->NAME == name; });
     return found == records.end() ? nullptr : *found;
@@ -146,7 +152,7 @@ bool Scene3::UseLocalDatabase(const std::string& sysname) {
 }
 
 void Scene3::UpdateDistance() {
-    AUDistance->SetText(fmt::format("{:.7g} AU", ZoomDistance->distance / MetresPerShownAu));
+    AUDistance->SetText(ScaleText(ZoomDistance->distance / MetresPerShownAu));
 }
 
 void Scene3::LoadingFinished() {
