@@ -48,6 +48,19 @@ TEST_F(TourTest, NewChipsAreRestrictedLikeTheOld) {
     EXPECT_TRUE(FindTouchPoint("Find"));
 }
 
+TEST_F(TourTest, AHintHidesNoControlBesideTheOneItPointsAt) {
+    Start();
+    The<IntroTutorial>().ReplayTutorial();
+    RunFor(1);
+    The<IntroTutorial>().ShowTimeSlider();
+    RunFor(1);
+    const auto labels = VisibleLabels();
+    const auto hint = std::ranges::find(labels, "Drag the slider to speed up time", &VisibleLabel::text);
+    ASSERT_NE(hint, labels.end());
+    for (const VisibleControl& control : VisibleControls())
+        EXPECT_FALSE(control.rect.Overlaps(hint->rect.Grown(8))) << control.name;
+}
+
 TEST_F(TourTest, TheTourEndsWithItsScene) {
     StartAtTheSearch();
     Start();

@@ -13,6 +13,18 @@ namespace {
 constexpr float RingGap = 5, ArrowLength = 34, ArrowHead = 9, MostBubbleWidth = 470;
 constexpr float FadeSeconds = 0.2f, PulseSeconds = 1.4f;
 
+// Whether a bubble on those pixels would hide a control that the user may touch, beside the one pointed at.
+bool HidesAControl(const Rect& bubble, const Rect& target) {
+    for (const Vec2 share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+        const Vec2 point = bubble.min + share * bubble.Size();
+        if (target.Contains(point)) continue;
+        const Hit hit = HitTest(point);
+        const Control* control = hit.rect ? hit.rect->Owner().FindInParents<Control>() : nullptr;
+        if (hit.interactable && control && control->interactable) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Locator At(Object& object) {
@@ -31,12 +43,19 @@ void Hint::PointAt(const Rect& pixels) {
     bubble.RebuildLayout();
     target_ = {GetRect().ScreenToLocal(pixels.min), GetRect().ScreenToLocal(pixels.max)};
     const Vec2 size = bubble.Size();
-    // Names and titles stand over what they name, so the bubble goes under it where it can.
-    const float under = target_.max.y + RingGap + ArrowLength;
+    // Names and titles stand over what they name, so the bubble goes under it where it can, unless it would hide
+    // controls there that it would not hide above.
+    const float under = target_.max.y + RingGap + ArrowLength, over = target_.min.y - RingGap - ArrowLength - size.y;
     const bool fitsUnder = under + size.y <= GetRect().Size().y - Space::Medium;
     Vec2 corner = target_.Center() - size / 2.0f;
-    if (!pixels.Empty()) corner.y = fitsUnder ? under : target_.min.y - RingGap - ArrowLength - size.y;
     corner.x = std::max(Space::Medium, std::min(corner.x, GetRect().Size().x - size.x - Space::Medium));
+    if (!pixels.Empty()) {
+        const auto hides = [&](float top) {
+            return HidesAControl(GetRect().ToScreen().Bounds(Rect::At({corner.x, top}, size)), pixels);
+        };
+        const bool roomOver = over >= Space::Medium;
+        corner.y = fitsUnder && !(roomOver && hides(under) && !hides(over)) ? under : over;
+    }
     bubble.SetAnchoredPosition(corner);
     bubble_ = Rect::At(corner, size);
 }
