@@ -198,6 +198,8 @@ Object& AddBlackHoleFrame(Object& parent) {
     Object& root = AddTurntable(parent, "Black hole", -14, 0);
     // Close-ups are shown from 25 degrees above; the disk is best seen nearly edge on.
     root.Get<PitchYaw>().pitch = 14;
+    // So that the lensed disk, which reaches out farther than any ring, fits an upright screen.
+    root.localScale = Vec3(0.85f);
     AddBeams(root.AddChild("Jets"), ShadowRadius, 0.2f, Fading(0x9cc4ff, 0x4c6cff), 0.7f).layer =
         static_cast<int>(BodyLayer::Behind);
     Object& sphere = root.AddChild("Horizon");
