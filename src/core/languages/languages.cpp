@@ -187,8 +187,20 @@ void Languages::MergeReply() {
 
 void Languages::StorePairsFrom(int firstSceneIndex) const {
     for (int scene = World::Get().SceneCount() - 1; scene >= firstSceneIndex; --scene) {
-        Saves().Save(Key("SavedTranslations", scene), savedTranslations);
+        Saves().Save(Key("SavedTranslations", scene), PairsFor(scene));
     }
+}
+
+// A scene keeps the pairs that it asked for on its own, such as the galaxy's names from the catalogue, which it
+// could not ask for again offline.
+TranslationPairs Languages::PairsFor(int scene) const {
+    TranslationPairs pairs = savedTranslations;
+    if (scene == World::Get().SceneIndex()) return pairs;
+    for (const auto& own : Saves().Load(Key("SavedTranslations", scene), TranslationPairs())) {
+        const auto same = [&](const auto& pair) { return pair->ENGLISH == own->ENGLISH; };
+        if (std::ranges::none_of(pairs, same)) pairs.push_back(own);
+    }
+    return pairs;
 }
 
 void Languages::CheckTranslations(const TranslationPairs& pairs) {

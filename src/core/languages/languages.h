@@ -41,6 +41,8 @@ private:
     void AfterLanguageTranslated(bool ok);
     void MergeReply();
     void StorePairsFrom(int firstSceneIndex) const;
+    // The working pairs, and those of another scene that they do not translate.
+    TranslationPairs PairsFor(int scene) const;
     static void CheckTranslations(const TranslationPairs& pairs);
     static void RevertTranslations(TranslationPairs& pairs);
 };

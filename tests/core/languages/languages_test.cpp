@@ -75,11 +75,18 @@ TEST_F(LanguagesTest, EachSceneShowsItsOwnTableTranslatedAlsoFromTheCache) {
     TranslateGalaxy();
     EXPECT_EQ(Languages::language, "de");
     EXPECT_EQ(Saves().Load<TextMap>("cats").ValueOr("Open clusters"), "Offene Haufen");
+    // A pair that the galaxy asked for on its own, as it does for the catalogue's names.
+    auto galaxyPairs = Saves().Load<TranslationPairs>("SavedTranslations1");
+    galaxyPairs.push_back(std::make_shared<SaveTranslations>("Perseus Arm", "Perseus-Arm"));
+    Saves().Save("SavedTranslations1", galaxyPairs);
 
     server.Script({{200, systemReply}});
     Open("System");
     EXPECT_THAT(Shown(), ElementsAre("Magnetare", "Suche"));
     EXPECT_THAT(Saves().Load<Texts>("OtherStrings0"), ElementsAre("Magnetare"));
+    Texts galaxyKnows;
+    for (const auto& pair : Saves().Load<TranslationPairs>("SavedTranslations1")) galaxyKnows.push_back(pair->ENGLISH);
+    EXPECT_THAT(galaxyKnows, testing::IsSupersetOf({"Perseus Arm", "Search", "Diameter"}));
 
     server.Script({{500}});
     Open("Galaxy");
