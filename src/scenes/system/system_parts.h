@@ -50,6 +50,9 @@ void AddSectorFrame(const SystemParts& parts);
 // What lies over the sky for a while: the veil between two views, the spinner, the shade and the discovery tip.
 void AddOverlays(const SystemParts& parts);
 
+// The Sun's system under its name in the user's language, wherever the scene shows it.
+void AddSolarSystemName(const SystemParts& parts, Text& sheetTitle);
+
 // Keeps an object switched on in just these stages.
 void ShowDuring(SystemWarpPin& pin, Object& object, std::vector<Stage> stages);
 

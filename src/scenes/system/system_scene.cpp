@@ -124,6 +124,7 @@ void BuildSystemScene(Object& root) {
     AddOverlays(parts);
     AddStartSceneChooser(parts.hud.settings.sceneSection, parts.shell.globals);
     AddTour({parts, buttons, info.sheet, search});
+    AddSolarSystemName(parts, info.sheet.sheet.title);
     FinishShell(parts.shell);
 }
 
