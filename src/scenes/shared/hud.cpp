@@ -82,8 +82,8 @@ void ArrangeFooter(Object& footer, Object& dock, Object& bar, bool landscape) {
     bar.SetSiblingIndex(landscape ? 0 : 1);
     LayoutStyle& barStyle = bar.Get<LayoutGroup>().EditStyle();
     barStyle.justify = landscape ? Align::Start : Align::Center;
-    // At the left edge a caption would touch the screen's border.
-    barStyle.padding.left = landscape ? Space::Medium : 0;
+    // At the left edge a caption would touch the screen's border. Five buttons still fit beside a sheet.
+    barStyle.padding.left = landscape ? Space::Small : 0;
     RectOf(bar).SetHints({.grow = landscape ? 1.0f : 0.0f});
     RectOf(dock).SetHints(landscape ? SizeHints{.width = DockWidth} : SizeHints{});
 }

@@ -9,7 +9,7 @@
 namespace Zentara::Theme {
 namespace {
 
-constexpr float SideSheetWidth = 460, MostSheetWidth = 680, MostCardWidth = 440, MostToastWidth = 500;
+constexpr float SideSheetWidth = 450, MostSheetWidth = 680, MostCardWidth = 440, MostToastWidth = 500;
 constexpr float SheetSlide = 90, ToastTop = 96;
 // The scrim reaches past the safe area, and still covers the screen while the popup is scaled.
 constexpr float ScrimOverhang = 200;
