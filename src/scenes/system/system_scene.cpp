@@ -37,9 +37,13 @@ Object& AddBodyName(Object& parent) {
 
 // The back key takes one step out. False when there is none left to take.
 bool StepBack(SystemWarpPin& pin) {
-    Object& tip = *CommonGlobals::Instance().PopupWindow;
+    const CommonGlobals& globals = CommonGlobals::Instance();
+    Object &tip = *globals.PopupWindow, &welcome = *globals.TutorialStartWindow;
     const Stage stage = pin.CurrentStage();
-    if (tip.IsActiveSelf()) {
+    // Backing out of the offer of the tour declines it, rather than asking over it whether to leave.
+    if (welcome.IsActiveSelf()) {
+        welcome.Find("Skip")->Get<Button>().Click();
+    } else if (tip.IsActiveSelf()) {
         tip.SetActive(false);
     } else if (stage == Stage::Orbit) {
         Scene3Globals::Instance().WarpOutFromOrbit();
