@@ -56,7 +56,8 @@ Vocabulary Vocabulary::OfScene() {
 Vocabulary Vocabulary::ForBodies() {
     Vocabulary words = OfScene();
     const std::optional<int> at = CommonGlobals::Instance().BodyWordsAt;
-    for (std::size_t i = 0; at && i < std::size(OS::BodyWords); ++i)
+    if (!at) return words;
+    for (std::size_t i = 0; i < std::size(OS::BodyWords); ++i)
         words.otherStrings.at(OS::BodyWords[i]) = words.otherStrings.at(*at + i);
     return words;
 }
