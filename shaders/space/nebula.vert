@@ -1,4 +1,5 @@
-// One quad for each puff, in the colour that the photograph has about it.
+// One quad for each puff, of two triangles whose six vertices each carry the puff, in the colour that the photograph
+// has about it.
 #include "space/nebula.glsl"
 
 layout(location = 0) in vec4 aPuff;  // Position and radius.
@@ -22,7 +23,9 @@ void main() {
     float blur = log2(float(textureSize(uPicture, 0).x) * radius / uSize.x);
     vLight = PictureLight(place, blur) * aColor.rgb * uTint * aColor.a * close * uPlaceArea / (1.047 * radius * radius);
 
-    vOffset = vec2(gl_VertexID % 2, gl_VertexID / 2) * 2.0 - 1.0;
+    const int Corners[6] = int[6](0, 1, 2, 2, 1, 3);
+    int corner = Corners[gl_VertexID % 6];
+    vOffset = vec2(corner % 2, corner / 2) * 2.0 - 1.0;
     vec2 point = centre.xy / centre.w + vOffset * pixels * 2.0 / uScreen.xy;
     bool seen = centre.w > 0.0 && vLight.r + vLight.g + vLight.b > 0.004;
     gl_Position = seen ? vec4(point, 0.0, 1.0) : vec4(2.0, 2.0, 2.0, 1.0);

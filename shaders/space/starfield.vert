@@ -1,4 +1,4 @@
-// One triangle about each star.
+// One triangle about each star, of three vertices that each carry the star.
 layout(location = 0) in vec4 aStar;  // Position and radius.
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in float aPulse;
@@ -13,7 +13,7 @@ flat out vec4 vLight;
 
 void main() {
     vec4 centre = uClip * vec4(aStar.xyz, 1.0);
-    float radius = aStar.w * (1.0 + aPulse * sin(uTime * 4.0 + float(gl_InstanceID)));
+    float radius = aStar.w * (1.0 + aPulse * sin(uTime * 4.0 + float(gl_VertexID / 3)));
     float pixels = 1.6 * radius * uScreen.z / max(centre.w, 1e-6);
     // A star too small to draw grows fainter, and one that comes close stops growing.
     float largest = 22.0 * uScreen.w;
@@ -21,7 +21,8 @@ void main() {
     float shrink = min(pixels / drawn, 1.0);
     vLight = vec4(mix(aColor.rgb, vec3(1.0), 0.22) * uTint * min(aColor.a, 1.5) * shrink, clamp(drawn / 5.0 - 0.3, 0.0, 1.0));
 
-    vOffset = gl_VertexID == 0 ? vec2(0.0, 2.0) : vec2(gl_VertexID == 1 ? -1.732 : 1.732, -1.0);
+    int corner = gl_VertexID % 3;
+    vOffset = corner == 0 ? vec2(0.0, 2.0) : vec2(corner == 1 ? -1.732 : 1.732, -1.0);
     vec2 point = centre.xy / centre.w + vOffset * drawn * 2.0 / uScreen.xy;
     gl_Position = centre.w > 0.0 ? vec4(point, 0.0, 1.0) : vec4(2.0, 2.0, 2.0, 1.0);
 }

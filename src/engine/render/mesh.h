@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// One shader input of a vertex or an instance: 1 to 4 floats, or as many bytes read as 0..1.
+// One shader input of a vertex: 1 to 4 floats, or as many bytes read as 0..1.
 struct Attribute {
     int components;
     bool bytes = false;
@@ -16,11 +16,11 @@ struct Attribute {
 
 enum class Primitive { Triangles, TriangleStrip, Points, Lines };
 
-// Geometry on the graphics device. Attributes are tightly packed and take the locations 0, 1, ... in order, the
-// instance's after the vertex's. A mesh with no vertex attributes draws from gl_VertexID.
+// Geometry on the graphics device. Attributes are tightly packed and take the locations 0, 1, ... in order. A mesh
+// with no attributes draws from gl_VertexID.
 class Mesh {
 public:
-    explicit Mesh(std::initializer_list<Attribute> vertex, std::initializer_list<Attribute> instance = {});
+    explicit Mesh(std::initializer_list<Attribute> vertex);
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
@@ -29,19 +29,16 @@ public:
     void SetVertices(const std::vector<Vertex>& vertices) {
         Upload(VertexBuffer, std::as_bytes(std::span(vertices)));
     }
-    template <class Instance>
-    void SetInstances(const std::vector<Instance>& instances) {
-        Upload(InstanceBuffer, std::as_bytes(std::span(instances)));
-    }
     void SetIndices(const std::vector<std::uint32_t>& indices);
 
     // `first` and `count` are indices once the mesh has some, else vertices.
-    void Draw(Primitive primitive, int first, int count, int instances = 1) const;
+    void Draw(Primitive primitive, int first, int count) const;
 
 private:
-    enum Buffer { VertexBuffer, InstanceBuffer, IndexBuffer, BufferCount };
+    enum Buffer { VertexBuffer, IndexBuffer, BufferCount };
     void Upload(Buffer buffer, std::span<const std::byte> data);
 
+    std::vector<Attribute> attributes_;
     unsigned array_ = 0;
     unsigned buffers_[BufferCount] = {};
     bool indexed_ = false;

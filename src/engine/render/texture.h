@@ -28,9 +28,6 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // A picture of the resources, shared for as long as anyone holds it; the first holder's options count.
-    static std::shared_ptr<Texture> Load(const std::string& resource, TextureOptions options = {});
-
     void Update(int x, int y, int width, int height, const void* pixels);
     // After drawing into it.
     void RefreshMipmaps();

@@ -124,6 +124,7 @@ void Object::Attach(Component* component) {
     if (!IsAlive()) throw EmptyRefError();
     component->owner_ = this;
     components_.push_back(std::move(owned));
+    found_.clear();
     NotifyComponents(&Component::OnComponentsChanged);
     World::Get().Admit(*component);
 }
@@ -136,6 +137,7 @@ void Object::RemoveComponent(Component& component) {
         std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == &component; });
     World::Get().deadComponents_.push_back(std::move(*slot));
     components_.erase(slot);
+    found_.clear();
     NotifyComponents(&Component::OnComponentsChanged);
 }
 

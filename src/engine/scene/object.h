@@ -60,10 +60,16 @@ public:
     // The Find functions give null when there is no such component; Get throws.
     template <class T>
     T* Find() const {
-        for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        const std::type_info& wanted = typeid(T);
+        for (const FoundComponent& known : found_) {
+            if (known.type == &wanted) return static_cast<T*>(known.component);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components_) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        found_.push_back({&wanted, found});
+        return found;
     }
     template <class T>
     T& Get() const {
@@ -115,9 +121,16 @@ private:
     void VisitComponents(const std::function<void(Component&)>& visit) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
+    // What Find gave for each kind asked for, until the components change: the layout asks many times a frame.
+    struct FoundComponent {
+        const std::type_info* type;
+        void* component;
+    };
+
     Object* parent_ = nullptr;
     std::vector<Object*> children_;  // Owned.
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<FoundComponent> found_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/gl.h"
 #include "engine/scene/clock.h"
 #include "engine/space/bodies/space_light.h"
 #include "engine/space/draw/drawing.h"
@@ -32,12 +33,16 @@ void BodyRenderer::Pass::DrawShell(float inner, float outer) const {
     const Vec3 up = facing * Vec3(0, 1, 0);
     shader.Set("uAcross", across);
     shader.Set("uUp", up);
-    DrawAnnulus(shader, across, up, outline(inner), outline(outer + distance * 0.002f), ShellSegments);
+    const float from = outline(inner), to = outline(outer + distance * 0.002f);
+    DrawAnnulus(shader, across, up, from, to, ShellSegments);
+    const float pixelsPerUnit = view.focalLength / distance;
+    HandOverLargeFill(static_cast<float>(Pi) * (to * to - from * from) * pixelsPerUnit * pixelsPerUnit /
+                      (view.screen.x * view.screen.y));
 }
 
 BodyRenderer::Pass BodyRenderer::Begin(const SpaceView& view, const std::string& fragmentFile, Blend blend,
                                        const std::string& vertexFile) const {
-    const Pass pass{UseSpaceShader(vertexFile, fragmentFile, blend), view.Place(Owner())};
+    const Pass pass{UseSpaceShader(vertexFile, fragmentFile, blend), view.Place(Owner()), view};
     const Lighting lighting = LightingAt(PositionInSpace(Owner()), view);
     pass.shader.Set("uClip", pass.placement.clip);
     pass.shader.Set("uEye", pass.placement.eye);

@@ -16,6 +16,7 @@ protected:
     struct Pass {
         Shader& shader;
         Projection placement;
+        const SpaceView& view;
 
         // `unit` counts from 1.
         void Bind(std::string_view sampler, int unit, const Texture& texture) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/guard.h"
 #include "engine/space/draw/surface_map.h"
@@ -51,6 +52,8 @@ void DrawSpace() {
             if (i + 1 == renderers.size() || !renderers[i + 1]->Gathers()) renderers[i]->Flush();
         });
     }
+    // The interface is prepared while space is filled.
+    HandOverToRasteriser();
 }
 
 }  // namespace Engine

@@ -100,7 +100,7 @@ void NebulaStarfield::DrawStars(const SpaceView& view, int count, float gain) {
     Shader& puffs = use("nebula", tint * dimming * (1.08f - sheetShare));
     puffs.Set("uScreen", Vec4(view.screen, view.focalLength, view.pixelScale));
     puffs.Set("uPlaceArea", PictureSize().x * PictureSize().y * gain / static_cast<float>(PlaceCount()));
-    Stars().Draw(Primitive::TriangleStrip, 0, 4, count);
+    DrawShapes(count);
 }
 
 }  // namespace Engine

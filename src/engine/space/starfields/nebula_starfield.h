@@ -22,6 +22,7 @@ public:
 
 protected:
     void DrawStars(const SpaceView& view, int count, float gain) override;
+    int CornersPerStar() const override { return 6; }
 
 private:
     // The picture keeps its shape within the width and the length of `size`.

@@ -34,7 +34,13 @@ void Starfield::DrawStars(const SpaceView& view, int count, float gain) {
     shader.Set("uScreen", Vec4(view.screen, view.focalLength, view.pixelScale));
     shader.Set("uTint", Rgb(color) * color.a * brightness * std::pow(gain, 0.25f));
     shader.Set("uTime", static_cast<float>(std::fmod(Time().time, 3600)));
-    mesh_->Draw(Primitive::Triangles, 0, 3, count);
+    DrawShapes(count);
+}
+
+// A vertex to each corner of a star's shape, rather than an instance to a star: the software rasteriser handles each
+// instance as a draw of its own, which made many small stars cost far more than their pixels.
+void Starfield::DrawShapes(int count) const {
+    mesh_->Draw(Primitive::Triangles, 0, count * CornersPerStar());
 }
 
 void Starfield::Rebuild() {
@@ -45,8 +51,11 @@ void Starfield::Rebuild() {
         reach_ = std::max(reach_, glm::length(star.position) + star.radius);
         star.color = {Clamp01(star.color.r), Clamp01(star.color.g), Clamp01(star.color.b), star.color.a};
     }
-    if (!mesh_) mesh_.reset(new Mesh({}, {{4}, {4}, {1}}));
-    mesh_->SetInstances(stars);
+    std::vector<Star> corners;
+    corners.reserve(stars.size() * CornersPerStar());
+    for (const Star& star : stars) corners.insert(corners.end(), CornersPerStar(), star);
+    if (!mesh_) mesh_.reset(new Mesh({{4}, {4}, {1}}));
+    mesh_->SetVertices(corners);
 }
 
 Star RandomStarfield::DrawStar(RandomSource& random, Vec3 position) const {

@@ -37,8 +37,11 @@ protected:
     virtual bool CanThinOut() const { return false; }
     // Draws the first `count` stars of the mesh, each of which stands for `gain` of them.
     virtual void DrawStars(const SpaceView& view, int count, float gain);
+    // The vertices of each star's shape: 3 for a triangle about it, or 6 for a quad of two triangles.
+    virtual int CornersPerStar() const { return 3; }
 
-    const Mesh& Stars() const { return *mesh_; }
+    // Draws the first `count` stars' shapes.
+    void DrawShapes(int count) const;
 
 private:
     void Rebuild();

@@ -1,5 +1,6 @@
 #include "engine/space/starfields/volume.h"
 
+#include "engine/render/gl.h"
 #include "engine/space/draw/drawing.h"
 
 namespace Engine {
@@ -31,6 +32,7 @@ void DrawVolume(Shader& shader, const SpaceView& view, const Object& object, Vec
     shader.Set("uFromView", placement.fromView);
     shader.Set("uEye", placement.eye);
     DrawStrip(4);
+    HandOverLargeFill((outline->z - outline->x) * (outline->w - outline->y) / 4);
 }
 
 }  // namespace Engine
