@@ -88,6 +88,17 @@ TEST_F(SceneTest, HandlesEmptyWhenTheirObjectGoes) {
     EXPECT_THAT(log, testing::Not(testing::Contains("itself late")));
 }
 
+TEST_F(SceneTest, FindFollowsTheComponentsAsTheyComeAndGo) {
+    Object& object = world.Root().AddChild("Object");
+    EXPECT_EQ(object.Find<Reporter>(), nullptr);
+    Reporter& reporter = object.Add<Reporter>();
+    EXPECT_EQ(object.Find<Reporter>(), &reporter);
+    EXPECT_EQ(object.Find<Component>(), &reporter);
+    reporter.Remove();
+    EXPECT_EQ(object.Find<Reporter>(), nullptr);
+    EXPECT_EQ(object.Find<Component>(), nullptr);
+}
+
 TEST_F(SceneTest, TransformsCompose) {
     Object& parent = world.Root().AddChild("Parent");
     parent.localPosition = {10, 0, 0};
