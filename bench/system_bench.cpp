@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/app/application.h"
@@ -17,10 +18,16 @@ struct SystemApp {
     SystemRig rig = AddSystemRig(World::Get().Root());
     CatalogueSystems catalogue;
 
-    // The app, too, has shown the Solar System before any other.
+    // The app, too, has shown the Solar System before any other, and made its shaders behind the loading panel.
     SystemApp() {
         rig.builder.CreateSystem(catalogue.Get("The Solar System"));
-        Frame();
+        while (!WarmedUp()) Frame();
+    }
+    static bool WarmedUp() {
+        return std::ranges::all_of(SpaceRenderer::Instances(), [](const SpaceRenderer* renderer) {
+            const auto* warmUp = dynamic_cast<const RendererWarmUp*>(renderer);
+            return !warmUp || warmUp->Finished();
+        });
     }
     // Gives the milliseconds that it took.
     double Frame() {

@@ -122,8 +122,8 @@ std::string Driver::TimeFrames(int count, const std::function<void(int)>& hand) 
     }
     RequireNoCaughtError();
     std::sort(milliseconds.begin(), milliseconds.end());
-    return fmt::format("median_ms={:.2f} p99_ms={:.2f}", milliseconds[count / 2],
-                       milliseconds[(count * 99 + 99) / 100 - 1]);
+    return fmt::format("median_ms={:.2f} p99_ms={:.2f} max_ms={:.2f}", milliseconds[count / 2],
+                       milliseconds[(count * 99 + 99) / 100 - 1], milliseconds.back());
 }
 
 }  // namespace Zentara::Drive

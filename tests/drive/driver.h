@@ -34,7 +34,7 @@ public:
     void Pinch(float factor);
     void Twist(float degrees);
     void Screenshot(const std::string& file);
-    // Draws that many frames to completion and gives "median_ms=… p99_ms=…".
+    // Draws that many frames to completion and gives "median_ms=… p99_ms=… max_ms=…".
     // `hand` is given the number of each frame before it runs.
     std::string TimeFrames(int count, const std::function<void(int)>& hand = {});
     // The same, while a finger taps in the first frames, or drags to and fro in all of them.

@@ -28,6 +28,8 @@ Bitmap::Bitmap(int bitmapWidth, int bitmapHeight) : width(bitmapWidth), height(b
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& path) {
+    // Once, before any thread reads a picture: the decoders would otherwise start up on first use, unguarded.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
     const Surface rgba(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);

@@ -29,7 +29,7 @@ std::vector<SpaceRenderer*> InDrawingOrder(const SpaceView& view) {
 }  // namespace
 
 void RendererWarmUp::Draw(const SpaceView& view) {
-    if (next_ == Owner().ChildCount()) return;
+    if (Finished()) return;
     const int child = next_++;
     if (child < 0) return;
     SpaceView distant = view;

@@ -34,6 +34,7 @@ public:
     RendererWarmUp() : SpaceRenderer(RenderQueue::WarmUp) {}
 
     void Draw(const SpaceView& view) override;
+    bool Finished() const { return next_ == Owner().ChildCount(); }
 
 private:
     int next_ = -1;

@@ -1,5 +1,6 @@
 #include "engine/space/draw/surface_map.h"
 
+#include <chrono>
 #include <deque>
 #include <utility>
 
@@ -48,6 +49,9 @@ void SurfaceMap::MarkUsed() {
     kept.erase(kept.begin());
     std::erase_if(prepared, [&oldest](const auto& queued) { return queued.lock().get() == &oldest; });
     oldest.picture_ = nullptr;
+    // A load still under way is left to finish: to drop it would wait for it.
+    if (oldest.loading_.valid() && oldest.loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        oldest.loading_ = {};
     oldest.canvas_ = nullptr;
     oldest.paintedSlices_ = 0;
 }
@@ -55,14 +59,19 @@ void SurfaceMap::MarkUsed() {
 void SurfaceMap::Prepare() {
     MarkUsed();
     if (picture_) return;
+    StartLoading();
     std::erase_if(prepared, [this](const auto& queued) { return queued.expired() || queued.lock().get() == this; });
     prepared.push_back(weak_from_this());
 }
 
 const Texture& SurfaceMap::Picture() {
     MarkUsed();
-    while (!picture_) Advance();
+    while (!picture_) Advance(true);
     return *picture_;
+}
+
+void SurfaceMap::StartLoading() {
+    if (load_ && !loading_.valid()) loading_ = std::async(std::launch::async, load_);
 }
 
 void SurfaceMap::AdvancePrepared() {
@@ -70,14 +79,16 @@ void SurfaceMap::AdvancePrepared() {
         const MapRef map = prepared.front().lock();
         prepared.pop_front();
         if (!map || map->picture_) continue;
-        map->Advance();
+        map->Advance(false);
         return prepared.push_front(map);
     }
 }
 
-void SurfaceMap::Advance() {
+void SurfaceMap::Advance(bool wait) {
     if (load_) {
-        picture_ = std::make_shared<Texture>(load_(), MapOptions);
+        StartLoading();
+        if (!wait && loading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        picture_ = std::make_shared<Texture>(loading_.get(), MapOptions);
         return;
     }
     if (!canvas_) canvas_ = std::make_unique<RenderTarget>(MapWidth, MapWidth / 2, MapOptions);

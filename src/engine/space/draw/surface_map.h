@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,8 @@ struct MapRecipe {
 };
 
 // A named picture for a body: longitude across, north at the top. It costs nothing until it is prepared or drawn,
-// and gives its pixels up again once enough other maps have been used since.
+// and gives its pixels up again once enough other maps have been used since. A loaded picture is read on a thread of
+// its own once prepared, so that no frame waits for it unless it is drawn before it is ready.
 class SurfaceMap : public std::enable_shared_from_this<SurfaceMap> {
 public:
     SurfaceMap(std::string mapName, MapRecipe recipe) : name(std::move(mapName)), recipe_(recipe) {}
@@ -32,7 +34,7 @@ public:
 
     const std::string name;
 
-    // Queues it to be made, a slice a frame.
+    // Queues it to be made, a slice a frame; a loaded picture starts loading.
     void Prepare();
     // Makes at once whatever is still missing; that changes the shader in use and the blend mode.
     const Texture& Picture();
@@ -41,11 +43,14 @@ public:
     static void AdvancePrepared();
 
 private:
-    void Advance();
+    // One step towards the picture; a load is waited for only when `wait` is set.
+    void Advance(bool wait);
     void MarkUsed();
+    void StartLoading();
 
     MapRecipe recipe_{};
     std::function<Bitmap()> load_;
+    std::future<Bitmap> loading_;
     std::unique_ptr<RenderTarget> canvas_;
     int paintedSlices_ = 0;
     std::shared_ptr<Texture> picture_;
