@@ -30,7 +30,7 @@ Vec3 Camera::ScreenToDirection(Vec2 screen) const {
 void FloatingCamera::OnLateFrame() {
     const FloatingPosition anchor = carrier ? carrier->Position() : Position();
     if (SquaredDistance(anchor, Origin()) > FarthestFromOrigin * FarthestFromOrigin) MoveOrigin(anchor);
-    if (carrier) SetPosition(anchor + DVec3(Owner().Rotation() * Vec3(0, 0, -carrierDistance)));
+    if (carrier) SetPosition(anchor + DVec3(Owner().Rotation() * Vec3(sideStep, -carrierDistance)));
 }
 
 }  // namespace Engine

@@ -29,6 +29,9 @@ public:
     // circles the point. Its object must not be the camera's parent. Warp the carrier then, not the camera.
     Ref<FloatingPoint> carrier;
     float carrierDistance = 4.6f;
+    // Metres across and up the view by which the camera stands aside from its carrier, so that what it faces shows
+    // off the middle of the screen.
+    Vec2 sideStep{0};
 
     // Where a position in space lies in the scene's coordinates.
     Vec3 CalculatePosition(const FloatingPosition& position) const { return Vec3(position - Origin()); }

@@ -7,6 +7,7 @@
 #include "engine/scene/events.h"
 #include "engine/space/billboard.h"
 #include "scenes/system/bodies/system_builder.h"
+#include "scenes/theme/overlays.h"
 #include "system/scene3_globals.h"
 #include "system/sector/scene2_globals_common.h"
 
@@ -31,6 +32,46 @@ protected:
 
 private:
     float shown_ = WideLens;
+};
+
+// In orbit, moves the eye sideways so that the body shows in the middle of what the open sheets leave free. Sheets
+// that leave too little room are not made room for.
+class SheetLens : public Component {
+public:
+    Ref<SystemWarpPin> pin;
+
+protected:
+    void OnLateFrame() override {
+        shift_ = Lerp(shift_, WantedShift(), DampFactor(GlideDamping, Time().unscaledDelta));
+        const Object* body = ShownCloseUp();
+        const Vec3 ahead = Owner().Rotation() * Vec3(0, 0, 1);
+        const float depth = body ? glm::dot(Vec3(PositionInSpace(*body) - PositionInSpace(Owner())), ahead) : 0;
+        const float metresPerPixel = depth / Owner().Get<Camera>().FocalLength();
+        Owner().Get<FloatingCamera>().sideStep = Vec2(-shift_.x, shift_.y) * metresPerPixel;
+    }
+    // Before the camera takes its place.
+    int FrameOrder() const override { return SpaceOrder::Camera - 1; }
+
+private:
+    static constexpr float LeastRoom = 0.4f, GlideDamping = 5;  // of the screen's width or height; per second
+
+    static const Object* ShownCloseUp() {
+        for (const Ref<Object>& closeUp : Scene3Globals::Visuals) {
+            if (closeUp && closeUp->IsActiveInHierarchy()) return closeUp.Get();
+        }
+        return nullptr;
+    }
+    // On screen, from the middle of the screen to that of the room; y down.
+    Vec2 WantedShift() const {
+        if (pin->CurrentStage() != Stage::Orbit) return Vec2(0);
+        const Rect screen{{0, 0}, Screen().Size()};
+        const Rect room = Theme::UncoveredBySheets(screen);
+        const Vec2 size = room.Size();
+        if (size.x < LeastRoom * screen.max.x || size.y < LeastRoom * screen.max.y) return Vec2(0);
+        return (room.min + room.max - screen.max) / 2.0f;
+    }
+
+    Vec2 shift_{0};
 };
 
 void AddShip(Object& root, SystemWarpPin& pin) {
@@ -64,6 +105,7 @@ void AddCamera(Object& root, SystemWarpPin& pin) {
     // The close-up itself turns under the finger; the sky follows a little.
     pin.CameraLookScript->sensitivity = 25;
     pin.CameraLookScript->SetEnabled(false);
+    eye.Add<SheetLens>().pin = pin;
     pin.onStage.Connect([&lens = eye.Add<Lens>()](Stage stage) {
         lens.degrees = stage == Stage::Approaching || stage == Stage::Orbit ? CloseUpLens : WideLens;
     });

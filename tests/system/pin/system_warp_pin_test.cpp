@@ -174,6 +174,33 @@ TEST_F(PinTest, TheCardMakesWayForTheSheets) {
     }
 }
 
+TEST_F(PinTest, InOrbitTheBodyStandsInTheRoomThatASideSheetLeaves) {
+    Screen() = {960, 540};
+    Start();
+    Choose("Saturn", "Visit");
+    RunFor(5);
+    const auto bodyOnScreen = [] {
+        for (const Ref<Object>& closeUp : Scene3Globals::Visuals) {
+            if (closeUp->IsActiveInHierarchy()) {
+                const auto& eye = Camera::Main()->Owner().Get<FloatingCamera>();
+                return Vec2(Camera::Main()->WorldToScreen(eye.CalculatePosition(PositionInSpace(*closeUp))));
+            }
+        }
+        throw std::logic_error("no close-up on show");
+    };
+    EXPECT_LT(glm::distance(bodyOnScreen(), Screen().Size() / 2.0f), 2);
+
+    Press("Info");
+    RunFor(3);
+    const Rect sheet = View::Named("InfoPanel").GetRect().ScreenRect();
+    EXPECT_NEAR(bodyOnScreen().x, sheet.min.x / 2, 2);
+    EXPECT_NEAR(bodyOnScreen().y, Screen().height / 2, 2);
+
+    GoBack();
+    RunFor(3);
+    EXPECT_LT(glm::distance(bodyOnScreen(), Screen().Size() / 2.0f), 2);
+}
+
 TEST(SubSystems, KeepTheCentresMembersAndWhatIsNamedAfterIt) {
     const auto body = [](const char* name, RecordList<SystemComponent> children = {}) {
         return NewRecord(SystemComponent{.NAME = name, .CHILDREN = std::move(children)});
