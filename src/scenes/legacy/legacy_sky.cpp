@@ -5,6 +5,7 @@
 #include "engine/space/backdrop.h"
 #include "scenes/shared/label_templates.h"
 #include "scenes/shared/loading_screen.h"
+#include "scenes/theme/overlays.h"
 
 namespace Zentara::Scenes {
 namespace {
@@ -45,16 +46,12 @@ protected:
     int FrameOrder() const override { return -2; }
 
 private:
-    static constexpr float LeastRoom = 0.4f;  // of the screen's width or height
-
     // On screen, from the middle of the screen to that of the room; y down.
     Vec2 WantedShift() const {
         if (!panel->IsShown()) return Vec2(0);
         const Vec2 screen = Screen().Size();
         const Rect covered = RectOf(*panel).ScreenRect();
-        if (covered.min.x > LeastRoom * screen.x) return {(covered.min.x - screen.x) / 2, 0};
-        if (covered.min.y > LeastRoom * screen.y) return {0, (covered.min.y - screen.y) / 2};
-        return Vec2(0);
+        return Theme::ShiftIntoRoom({{{0, 0}, {covered.min.x, screen.y}}, {{0, 0}, {screen.x, covered.min.y}}});
     }
 
     Vec2 shift_{0};

@@ -53,7 +53,7 @@ protected:
     int FrameOrder() const override { return SpaceOrder::Camera - 1; }
 
 private:
-    static constexpr float LeastRoom = 0.4f, GlideDamping = 5;  // of the screen's width or height; per second
+    static constexpr float GlideDamping = 5;  // per second
 
     static const Object* ShownCloseUp() {
         for (const Ref<Object>& closeUp : Scene3Globals::Visuals) {
@@ -64,11 +64,7 @@ private:
     // On screen, from the middle of the screen to that of the room; y down.
     Vec2 WantedShift() const {
         if (pin->CurrentStage() != Stage::Orbit) return Vec2(0);
-        const Rect screen{{0, 0}, Screen().Size()};
-        const Rect room = Theme::UncoveredBySheets(screen);
-        const Vec2 size = room.Size();
-        if (size.x < LeastRoom * screen.max.x || size.y < LeastRoom * screen.max.y) return Vec2(0);
-        return (room.min + room.max - screen.max) / 2.0f;
+        return Theme::ShiftIntoRoom({Theme::UncoveredBySheets({{0, 0}, Screen().Size()})});
     }
 
     Vec2 shift_{0};

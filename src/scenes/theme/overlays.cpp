@@ -76,6 +76,17 @@ Rect UncoveredBySheets(Rect sky) {
     return sky;
 }
 
+Vec2 ShiftIntoRoom(std::initializer_list<Rect> rooms) {
+    constexpr float LeastRoom = 0.4f;
+    const Vec2 screen = Screen().Size();
+    for (const Rect& room : rooms) {
+        const Vec2 size = room.Size();
+        if (size.x > LeastRoom * screen.x && size.y > LeastRoom * screen.y)
+            return (room.min + room.max - screen) / 2.0f;
+    }
+    return Vec2(0);
+}
+
 View& AddView(Object& parent, std::string name, const Placement& placement) {
     View& view = AddArea(parent, std::move(name), placement).Add<View>();
     view.hideOnBack = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/ui/popup.h"
@@ -28,6 +29,9 @@ Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const
 // In pixels: what the sheets on show leave of `sky`, a sheet at the right taking its width and one at the bottom its
 // height.
 Rect UncoveredBySheets(Rect sky);
+// In pixels, y down: from the middle of the screen to the middle of the first of `rooms` that is large enough to make
+// room in, or none when none leaves 40% of the screen's width and height.
+Vec2 ShiftIntoRoom(std::initializer_list<Rect> rooms);
 
 // A part of the interface that fades in and out as a whole and ignores the back key. It starts hidden.
 View& AddView(Object& parent, std::string name, const Placement& placement = {});
