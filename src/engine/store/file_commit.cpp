@@ -23,10 +23,6 @@ bool Exists(const fs::path& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-void Rename(const fs::path& from, const fs::path& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) throw StorageError("rename", from);
-}
-
 bool WriteAll(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
@@ -36,17 +32,23 @@ bool WriteAll(int file, std::string_view content) {
     return true;
 }
 
-void WriteNewFile(const fs::path& path, std::string_view content, Durability durability) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) throw StorageError("create", path);
-    const bool written = WriteAll(file, content) && (durability == Durability::Cached || fdatasync(file) == 0);
-    if (close(file) != 0 || !written) throw StorageError("write", path);
-}
-
 }  // namespace
 
-FileCommit::FileCommit(fs::path path)
-    : path_(std::move(path)), temporary_(path_.string() + ".tmp"), backup_(path_.string() + ".tmp.bak") {
+const CommitSteps& CommitSteps::Direct() {
+    static const CommitSteps direct;
+    return direct;
+}
+
+bool CommitSteps::Sync(int file, const fs::path&) const {
+    return fsync(file) == 0;
+}
+
+bool CommitSteps::Rename(const fs::path& from, const fs::path& to) const {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+FileCommit::FileCommit(fs::path path, const CommitSteps& steps)
+    : steps_(steps), path_(std::move(path)), temporary_(path_.string() + ".tmp"), backup_(path_.string() + ".tmp.bak") {
     const fs::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
     std::error_code reportedByOpen;
     fs::create_directories(folder, reportedByOpen);
@@ -61,8 +63,15 @@ FileCommit::~FileCommit() {
 }
 
 void FileCommit::Replace(std::string_view content, Durability durability) {
-    WriteNewFile(temporary_, content, durability);
+    WriteTemporary(content, durability);
     Exists(path_) ? Swap() : Rename(temporary_, path_);
+}
+
+void FileCommit::WriteTemporary(std::string_view content, Durability durability) const {
+    const int file = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw StorageError("create", temporary_);
+    const bool written = WriteAll(file, content) && (durability == Durability::Cached || steps_.Sync(file, temporary_));
+    if (close(file) != 0 || !written) throw StorageError("write", temporary_);
 }
 
 void FileCommit::Swap() {
@@ -71,7 +80,7 @@ void FileCommit::Swap() {
     try {
         Rename(temporary_, path_);
     } catch (const StoreError&) {
-        std::rename(backup_.c_str(), path_.c_str());
+        steps_.Rename(backup_, path_);
         throw;
     }
     unlink(backup_.c_str());
@@ -81,6 +90,10 @@ bool FileCommit::RestoreBackup() {
     if (Exists(path_) || !Exists(backup_)) return false;
     Rename(backup_, path_);
     return true;
+}
+
+void FileCommit::Rename(const fs::path& from, const fs::path& to) const {
+    if (!steps_.Rename(from, to)) throw StorageError("rename", from);
 }
 
 }  // namespace Engine

@@ -10,11 +10,24 @@ enum class Durability {
     Cached,   // survives the end of the process; enough for files that can be generated again
 };
 
+// The calls by which a commit changes what storage holds, so that their order can be followed. Each returns false
+// when the file system refuses, with errno telling why.
+class CommitSteps {
+public:
+    virtual ~CommitSteps() = default;
+    // The file system's own calls.
+    static const CommitSteps& Direct();
+
+    // Returns once what `file`, the open file or folder at `path`, holds is on storage.
+    virtual bool Sync(int file, const std::filesystem::path& path) const;
+    virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+};
+
 // The right to replace one file, exclusive among processes for as long as this lives. Failures are StoreErrors.
 class FileCommit {
 public:
     // Creates the file's folder when it is missing.
-    explicit FileCommit(std::filesystem::path path);
+    explicit FileCommit(std::filesystem::path path, const CommitSteps& steps = CommitSteps::Direct());
     ~FileCommit();
     FileCommit(const FileCommit&) = delete;
     FileCommit& operator=(const FileCommit&) = delete;
@@ -25,8 +38,11 @@ public:
     bool RestoreBackup();
 
 private:
+    void WriteTemporary(std::string_view content, Durability durability) const;
     void Swap();
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
 
+    const CommitSteps& steps_;
     std::filesystem::path path_, temporary_, backup_;
     int folder_ = -1;
 };

@@ -40,7 +40,7 @@ bool SaveFile::FileExists() const {
 
 void SaveFile::Recover() {
     RequireWritable();
-    FileCommit commit(path_);
+    FileCommit commit(path_, *steps_);
     if (commit.RestoreBackup()) Log(fmt::format("Restored {} after an interrupted save", path_.string()));
     const SaveDocument* document = document_.Current(path_);
     const std::optional<SaveDocument> salvaged = document ? document->Salvaged() : std::nullopt;
@@ -61,7 +61,7 @@ const SaveDocument& SaveFile::Existing() const {
 
 void SaveFile::Rewrite(std::string_view key, const std::optional<SaveDocument::NewEntry>& entry) {
     RequireWritable();
-    FileCommit commit(path_);
+    FileCommit commit(path_, *steps_);
     const SaveDocument* old = document_.Current(path_);
     SaveDocument rewritten = old ? old->Rewritten(key, entry) : SaveDocument().Rewritten(key, entry);
     commit.Replace(rewritten.Text(), durability_);

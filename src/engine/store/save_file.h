@@ -14,8 +14,9 @@ namespace Engine {
 // only as the kind it was saved as. Every call sees the file as it is on storage. Failures are StoreErrors.
 class SaveFile {
 public:
-    explicit SaveFile(std::filesystem::path path, Durability durability = Durability::Flushed)
-        : path_(std::move(path)), durability_(durability) {}
+    explicit SaveFile(std::filesystem::path path, Durability durability = Durability::Flushed,
+                      const CommitSteps& steps = CommitSteps::Direct())
+        : path_(std::move(path)), durability_(durability), steps_(&steps) {}
     // A file that refuses Save and DeleteKey, and counts as missing when it is empty.
     static SaveFile ReadOnly(std::filesystem::path path);
 
@@ -65,6 +66,7 @@ private:
 
     std::filesystem::path path_;
     Durability durability_;
+    const CommitSteps* steps_;
     bool readOnly_ = false;
     mutable WatchedDocument document_;
 };
