@@ -48,13 +48,16 @@ bool CommitSteps::Rename(const fs::path& from, const fs::path& to) const {
 }
 
 FileCommit::FileCommit(fs::path path, const CommitSteps& steps)
-    : steps_(steps), path_(std::move(path)), temporary_(path_.string() + ".tmp"), backup_(path_.string() + ".tmp.bak") {
-    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    : steps_(steps),
+      path_(std::move(path)),
+      temporary_(path_.string() + ".tmp"),
+      backup_(path_.string() + ".tmp.bak"),
+      folderPath_(path_.has_parent_path() ? path_.parent_path() : ".") {
     std::error_code reportedByOpen;
-    fs::create_directories(folder, reportedByOpen);
-    // The lock is on the folder because the file itself changes identity with every swap.
-    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) throw StorageError("open", folder);
+    fs::create_directories(folderPath_, reportedByOpen);
+    // The lock is on the folder because the file itself changes identity with every commit.
+    folder_ = open(folderPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) throw StorageError("open", folderPath_);
     while (flock(folder_, LOCK_EX) != 0 && errno == EINTR) continue;
 }
 
@@ -62,9 +65,16 @@ FileCommit::~FileCommit() {
     close(folder_);
 }
 
+// One rename puts the new file in the old one's place, so that a reader in another process always opens a whole file,
+// the old or the new. A flushed commit syncs the new file before the rename and the folder after it: the folder holds
+// the rename, and until it is on storage a power cut can bring back the old file.
 void FileCommit::Replace(std::string_view content, Durability durability) {
     WriteTemporary(content, durability);
-    Exists(path_) ? Swap() : Rename(temporary_, path_);
+    Rename(temporary_, path_);
+    if (durability == Durability::Flushed && !steps_.Sync(folder_, folderPath_))
+        throw StorageError("flush", folderPath_);
+    // Left by an earlier build, which moved the old file aside while it swapped.
+    unlink(backup_.c_str());
 }
 
 void FileCommit::WriteTemporary(std::string_view content, Durability durability) const {
@@ -72,18 +82,6 @@ void FileCommit::WriteTemporary(std::string_view content, Durability durability)
     if (file < 0) throw StorageError("create", temporary_);
     const bool written = WriteAll(file, content) && (durability == Durability::Cached || steps_.Sync(file, temporary_));
     if (close(file) != 0 || !written) throw StorageError("write", temporary_);
-}
-
-void FileCommit::Swap() {
-    unlink(backup_.c_str());
-    Rename(path_, backup_);
-    try {
-        Rename(temporary_, path_);
-    } catch (const StoreError&) {
-        steps_.Rename(backup_, path_);
-        throw;
-    }
-    unlink(backup_.c_str());
 }
 
 bool FileCommit::RestoreBackup() {

@@ -32,18 +32,18 @@ public:
     FileCommit(const FileCommit&) = delete;
     FileCommit& operator=(const FileCommit&) = delete;
 
-    // Writes "<file>.tmp" and swaps it in, with the old file waiting as "<file>.tmp.bak" meanwhile.
+    // Writes "<file>.tmp" and renames it over the file.
     void Replace(std::string_view content, Durability durability);
-    // Undoes a swap that was cut short between its two renames. True when there was one.
+    // Brings back the file that an earlier build's swap left as "<file>.tmp.bak" when it was cut short. True when there
+    // was one.
     bool RestoreBackup();
 
 private:
     void WriteTemporary(std::string_view content, Durability durability) const;
-    void Swap();
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
 
     const CommitSteps& steps_;
-    std::filesystem::path path_, temporary_, backup_;
+    std::filesystem::path path_, temporary_, backup_, folderPath_;
     int folder_ = -1;
 };
 

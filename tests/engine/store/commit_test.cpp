@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "support/store_test.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Steps = std::vector<std::string>;
+
+// Notes each step of a commit by the names of its files, relative to their folder, and takes it.
+struct StepLog : CommitSteps {
+    explicit StepLog(fs::path folder) : folder(std::move(folder)) {}
+
+    bool Sync(int file, const fs::path& path) const override {
+        struct stat open {
+        }, named{};
+        const bool same = fstat(file, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino;
+        EXPECT_TRUE(same) << "the file synced is not " << path;
+        steps.push_back("sync " + Name(path));
+        return CommitSteps::Sync(file, path);
+    }
+
+    bool Rename(const fs::path& from, const fs::path& to) const override {
+        steps.push_back("rename " + Name(from) + " " + Name(to));
+        return CommitSteps::Rename(from, to);
+    }
+
+    std::string Name(const fs::path& path) const { return path.lexically_relative(folder).string(); }
+
+    fs::path folder;
+    mutable Steps steps;
+};
+
+TEST(FileCommitTest, AFlushedChangeIsOnStorageBeforeItReturns) {
+    const Steps flushed = {"sync save.tmp", "rename save.tmp save", "sync ."};
+    const Steps cached = {"rename save.tmp save"};
+    for (const auto& [durability, expected] : {std::pair{Durability::Flushed, flushed}, {Durability::Cached, cached}}) {
+        const TemporaryDirectory folder;
+        const StepLog log(folder.Path());
+        SaveFile file(folder.Path() / "save", durability, log);
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"a first save", [&] { file.Save("a", 1); }},
+            {"a save over the file", [&] { file.Save("b", 2); }},
+            {"a delete", [&] { file.DeleteKey("a"); }},
+        };
+        for (const auto& [change, make] : changes) {
+            log.steps.clear();
+            make();
+            EXPECT_EQ(log.steps, expected) << change;
+        }
+        EXPECT_EQ(file.Load<int>("b"), 2);
+    }
+}
+
+// Counts, in memory that both processes see, what the reader found.
+struct ReaderCounts {
+    std::atomic<bool> saving{true};
+    std::atomic<int> lookUps{0};
+    std::atomic<int> misses{0};
+};
+
+[[noreturn]] void LookUpWhileSaving(const fs::path& path, const std::string& ballast, ReaderCounts& counts) {
+    const SaveFile file(path);
+    while (counts.saving) {
+        try {
+            const bool found = file.KeyExists("count") && file.Load<std::string>("ballast") == ballast;
+            file.Load<int>("count");
+            if (!found) ++counts.misses;
+        } catch (const StoreError&) {
+            ++counts.misses;
+        }
+        ++counts.lookUps;
+    }
+    _exit(0);
+}
+
+TEST(FileCommitTest, AnotherProcessFindsTheFileWholeWhileItIsSaved) {
+    const TemporaryDirectory folder;
+    SaveFile file(folder.Path() / "save", Durability::Cached);
+    const std::string ballast(20'000, 'x');
+    file.Save("ballast", ballast);
+    file.Save("count", 0);
+    void* shared = mmap(nullptr, sizeof(ReaderCounts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    ReaderCounts& counts = *new (shared) ReaderCounts;
+
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) LookUpWhileSaving(file.Path(), ballast, counts);
+    while (counts.lookUps == 0) usleep(100);
+    for (int count = 1; count <= 2000; ++count) file.Save("count", count);
+    counts.saving = false;
+    waitpid(reader, nullptr, 0);
+
+    EXPECT_GT(counts.lookUps, 100);
+    EXPECT_EQ(counts.misses, 0) << "of " << counts.lookUps << " look-ups";
+    munmap(shared, sizeof(ReaderCounts));
+}
+
+}  // namespace
+}  // namespace Engine
