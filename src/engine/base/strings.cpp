@@ -1,7 +1,5 @@
 #include "engine/base/strings.h"
 
-#include <charconv>
-
 namespace Engine {
 namespace {
 
@@ -11,16 +9,6 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
         if (c >= from && c < from + 26) c = static_cast<char>(c - from + to);
     }
     return result;
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 }  // namespace

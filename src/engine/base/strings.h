@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,16 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
-// The whole text must be the number, blanks around it aside.
+// The whole text must be the number, blanks around it aside, and fit the type.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 std::optional<int> ParseInt(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 

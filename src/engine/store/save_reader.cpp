@@ -156,12 +156,6 @@ std::string_view SaveReader::ReadBareValue() {
     return scratch_;
 }
 
-int SaveReader::ReadInt() {
-    const std::optional<int> value = ParseInt(ReadBareValue());
-    if (!value) Fail("expected a whole number");
-    return *value;
-}
-
 float SaveReader::ReadFloat() {
     const std::optional<float> value = ParseFloatText(ReadBareValue());
     if (!value) Fail("expected a number");

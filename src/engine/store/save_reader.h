@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/strings.h"
+
 namespace Engine {
 
 // Walks the text of a save file, which must outlive it. Whatever does not fit throws a format failure.
@@ -30,7 +32,14 @@ public:
     bool ReadNull();
     // Holds until the next text is read.
     std::string_view ReadText();
-    int ReadInt();
+    int ReadInt() { return ReadNumber<int>(); }
+    // A whole number or a double; it must fit `Number`.
+    template <class Number>
+    Number ReadNumber() {
+        const std::optional<Number> value = ParseNumber<Number>(ReadBareValue());
+        if (!value) Fail("expected a number of its kind");
+        return *value;
+    }
     float ReadFloat();
     bool ReadBool();
     void SkipValue();

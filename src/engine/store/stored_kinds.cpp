@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -50,12 +53,45 @@ ValueCheck DictionaryCheck(std::string_view keyTag, ValueCheck value) {
     };
 }
 
+template <class Number>
+void CheckNumber(SaveReader& reader) {
+    reader.ReadNumber<Number>();
+}
+
+void CheckDecimal(SaveReader& reader) {
+    constexpr double Largest = 79228162514264337593543950335.0;
+    if (!(std::abs(reader.ReadNumber<double>()) <= Largest)) reader.Fail("a decimal out of range");
+}
+
+void CheckCharacter(SaveReader& reader) {
+    const std::string_view text = reader.ReadText();
+    const auto startsCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    if (text.empty() || std::ranges::count_if(text, startsCharacter) != 1) reader.Fail("expected one character");
+}
+
+// The other scalar kinds of the format. The app stores none of them, but a file may hold them, and they are kept.
+constexpr std::pair<std::string_view, void (*)(SaveReader&)> OtherScalarKinds[] = {
+    {"byte", CheckNumber<std::uint8_t>},
+    {"sbyte", CheckNumber<std::int8_t>},
+    {"short", CheckNumber<std::int16_t>},
+    {"ushort", CheckNumber<std::uint16_t>},
+    {"uint", CheckNumber<std::uint32_t>},
+    {"long", CheckNumber<std::int64_t>},
+    {"ulong", CheckNumber<std::uint64_t>},
+    {"double", CheckNumber<double>},
+    {"decimal", CheckDecimal},
+    {"char", CheckCharacter},
+};
+
 ValueCheck CheckFor(std::string_view tag, int depth = 0) {
     if (depth > MaxWrittenLevel) return {};
     if (tag == StoredKind<std::string>::Tag()) return StoredKind<std::string>::Read;
     if (tag == StoredKind<int>::Tag()) return StoredKind<int>::Read;
     if (tag == StoredKind<float>::Tag()) return StoredKind<float>::Read;
     if (tag == StoredKind<bool>::Tag()) return StoredKind<bool>::Read;
+    for (const auto& [otherTag, check] : OtherScalarKinds) {
+        if (tag == otherTag) return check;
+    }
     if (const auto item = Arguments(tag, ListPrefix)) return ListCheck(CheckFor(*item, depth + 1));
     if (const auto both = Arguments(tag, DictionaryPrefix)) {
         const std::size_t separator = both->find(KeySeparator);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -56,6 +57,55 @@ TEST_F(RecoveryTest, KeepsADamagedFileAndGoesOnWithWhatStandsBeforeTheDamage) {
     EXPECT_EQ(Saves().Load<int>("kept"), 1);
     EXPECT_EQ(ReadFile(Companion(".damaged")), damaged);
     EXPECT_TRUE(fs::exists(Companion(".damaged2")));
+}
+
+// Each kind that a file may hold under a key, with a value of it that loads and one that does not.
+struct StoredValue {
+    std::string_view tag, sound, unsound;
+};
+constexpr StoredValue EveryKind[] = {
+    {"string", R"("a")", "a"},
+    {"int", "-2147483648", "2147483648"},
+    {"float", "1.5E-05", "1.5.5"},
+    {"bool", "true", "yes"},
+    {"byte", "255", "256"},
+    {"sbyte", "-128", "128"},
+    {"short", "-32768", "32768"},
+    {"ushort", "65535", "-1"},
+    {"uint", "4294967295", "4294967296"},
+    {"long", "-9223372036854775808", "9223372036854775808"},
+    {"ulong", "18446744073709551615", "-1"},
+    {"double", "1.7976931348623157E+308", "1E+309"},
+    {"decimal", "-79228162514264337593543950335", "1E+29"},
+    {"char", R"("é")", R"("ab")"},
+    {"List<long>", "[\n\t\t\t1,-2\n\t\t]", "[1,2.5]"},
+    {"Dictionary<string:double>", "{\"a\":0.5\n\t\t}", R"({"a":"b"})"},
+};
+
+// The entry of `key` as the store lays it out.
+std::string Entry(std::string_view key, std::string_view tag, std::string_view value) {
+    return fmt::format("\n\t\"{}\" : {{\n\t\t\"__type\" : \"{}\",\n\t\t\"value\" : {}\n\t}}", key, tag, value);
+}
+
+TEST_F(RecoveryTest, KeepsEntriesOfEveryKindThatTheFormatNames) {
+    std::vector<std::string> sound, unsound;
+    for (const auto& [tag, soundValue, unsoundValue] : EveryKind) {
+        sound.push_back(Entry(tag, tag, soundValue));
+        unsound.push_back(Entry("unsound " + std::string(tag), tag, unsoundValue));
+    }
+    PutSavedText("{" + Join(sound, ",") + "\n}");
+    Saves().Save("first", 1);
+    Restart();
+    Saves().Save("second", 2);
+    EXPECT_EQ(SavedText(),
+              "{" + Entry("second", "int", "2") + "," + Entry("first", "int", "1") + "," + Join(sound, ",") + "\n}");
+    EXPECT_FALSE(fs::exists(Companion(".damaged")));
+    EXPECT_EQ(log, "");
+
+    // Under a known tag, a value that does not load is damage all the same.
+    PutSavedText("{" + Join(unsound, ",") + "," + Entry("kept", "int", "3") + "\n}");
+    Restart();
+    EXPECT_EQ(SavedText(), "{" + Entry("kept", "int", "3") + "\n}");
 }
 
 [[noreturn]] void CountUpForEver(volatile int& finished) {
