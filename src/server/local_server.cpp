@@ -54,10 +54,12 @@ std::filesystem::path LocalServer::BuildStateDirectory() {
     return BuildPath("server-state");
 }
 
-LocalServer::LocalServer(const std::filesystem::path& stateDirectory, const std::filesystem::path& catalogue) {
+LocalServer::LocalServer(const std::filesystem::path& stateDirectory, const std::filesystem::path& catalogue,
+                         const std::vector<std::string>& options) {
     std::vector<std::string> arguments{BuildPath("bin/zentara-server"), "--until-input-ends", "--state",
                                        stateDirectory};
     if (!catalogue.empty()) arguments.insert(arguments.end(), {"--catalogue", catalogue});
+    arguments.insert(arguments.end(), options.begin(), options.end());
 
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Zentara {
 
@@ -10,8 +11,9 @@ class LocalServer {
 public:
     // Returns when the server is ready; throws std::runtime_error when it does not start.
     // The first start with a folder makes the key that later ones reuse. Many servers may share a folder.
+    // `options` go to the server as they are, such as {"--idle-deadline", "0.5"}.
     explicit LocalServer(const std::filesystem::path& stateDirectory = BuildStateDirectory(),
-                         const std::filesystem::path& catalogue = {});
+                         const std::filesystem::path& catalogue = {}, const std::vector<std::string>& options = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;

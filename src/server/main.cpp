@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -16,6 +17,14 @@ void ExitWhenInputEnds() {
     _exit(0);
 }
 
+double Seconds(std::chrono::milliseconds span) {
+    return std::chrono::duration<double>(span).count();
+}
+
+std::chrono::milliseconds Milliseconds(double seconds) {
+    return std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +35,10 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     int port = 0;
     bool tiedToInput = false;
+    Server::ConnectionLimits limits;
+    double readSeconds = Seconds(limits.readDeadline);
+    double idleSeconds = Seconds(limits.idleDeadline);
+    double stallSeconds = Seconds(limits.writeStall);
 
     CLI::App command{"Answers the app's requests from the catalogue. Prints its address and pin when it is ready."};
     command.add_option("--state", state, "The folder in which the server keeps its key")->required();
@@ -33,14 +46,32 @@ int main(int argc, char** argv) {
     command.add_option("--phrases", phrases, "The folder of the phrase tables");
     command.add_option("--host", host, "The address to listen on")->capture_default_str();
     command.add_option("--port", port, "The port to listen on; a free one if not given")->check(CLI::Range(0, 65535));
+    const auto positive = CLI::PositiveNumber;
+    command.add_option("--read-deadline", readSeconds, "Seconds in which a request must arrive whole")
+        ->check(positive)
+        ->capture_default_str();
+    command.add_option("--idle-deadline", idleSeconds, "Seconds after which a connection that asks nothing is closed")
+        ->check(positive)
+        ->capture_default_str();
+    command.add_option("--write-stall", stallSeconds, "Seconds after which a client that takes no reply is let go")
+        ->check(positive)
+        ->capture_default_str();
+    command
+        .add_option("--requests-per-connection", limits.requestsPerConnection,
+                    "Requests after which a connection is closed")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     command.add_flag("--until-input-ends", tiedToInput, "Exit when standard input is closed");
     CLI11_PARSE(command, argc, argv);
+    limits.readDeadline = Milliseconds(readSeconds);
+    limits.idleDeadline = Milliseconds(idleSeconds);
+    limits.writeStall = Milliseconds(stallSeconds);
 
     try {
         if (tiedToInput) std::thread(ExitWhenInputEnds).detach();
         const Server::Service service(catalogue, phrases);
         const Server::Identity identity(state);
-        Server::ServeHttps(service, identity, host, port, [&](const std::string& address) {
+        Server::ServeHttps(service, identity, host, port, limits, [&](const std::string& address) {
             fmt::print("address {}\npin {}\n", address, identity.Pin());
             std::fflush(stdout);
         });

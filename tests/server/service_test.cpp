@@ -20,7 +20,7 @@ TEST_F(ServiceTest, RefusesABadRequestWithItsReason) {
     const Case cases[] = {
         {"GET", "/", "", 404, "no such endpoint"},
         {"GET", "/DBStatsV2", "", 405, "takes POST"},
-        {"GET", "/ObjectInfo2/Nowhere\xff", "", 404, "Nowhere"},
+        {"GET", "/ObjectInfo2/Nowhere\xff", "", 400, "not UTF-8"},
         {"GET", "/ObjectInfo2/' OR 1=1 --", "", 404, "no object"},
         {"GET", "/SystemsInSector2/1/2/", "", 400, "three whole numbers"},
         {"GET", "/SystemsInSector2/1/2/99999999999/", "", 400, "three whole numbers"},
@@ -32,6 +32,9 @@ TEST_F(ServiceTest, RefusesABadRequestWithItsReason) {
         {"POST", "/SearchObjects3", "skip=0&limit=5&spTypes[1]=G", 400, "spTypes[1]"},
         {"POST", "/SearchObjects3", "skip=0&limit=5&name=a&name=b", 400, "twice"},
         {"POST", "/SearchObjects3", "skip=0&limit=5&name=%4", 400, "percent sign"},
+        {"POST", "/SearchObjects3", "skip=0&limit=5&name=%C3%28", 400, "\"name\" is not UTF-8"},
+        {"POST", "/SearchObjects3", "skip=0&limit=5&name=%ED%A0%80", 400, "\"name\" is not UTF-8"},
+        {"POST", "/SearchObjects3", "skip=0&limit=5&n%C0%AFme=x", 400, "name is not UTF-8"},
         {"POST", "/DBStatsV2", "searchString=SELECT 1 FROM systems", 400, "has no value"},
         {"POST", "/Nomenclators", "language=en&type=NOM&subtype[0]=Colours", 400, "Colours"},
         {"POST", "/GalacticStructures", "", 400, "\"language\" is missing"},

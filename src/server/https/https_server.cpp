@@ -1,73 +1,108 @@
 #include "server/https/https_server.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "server/https/event_loop.h"
+#include "server/https/workers.h"
 
 namespace Zentara::Server {
 namespace {
 
-constexpr std::size_t LargestBody = 1 << 20;
-// A connection that is kept alive holds its thread.
-constexpr std::size_t Threads = 32;
-constexpr std::size_t RequestsPerConnection = 1'000'000;
-constexpr int ListenBacklog = 128;
-constexpr int PayloadTooLarge = 413;
+// Threads that read requests and write replies, for every connection; TLS costs a request little beside its answer.
+constexpr int Loops = 4;
+constexpr int ListenBacklog = 1024;
+constexpr rlim_t MostConnections = 16384;
+// Descriptors kept for the catalogue's files and the process's own.
+constexpr rlim_t SpareFiles = 64;
 
-void Send(Reply reply, httplib::Response& response) {
-    response.status = reply.status;
-    response.set_content(reply.body, "application/json; charset=utf-8");
+// As many connections as the process may open files for, within the bound.
+std::size_t ConnectionsPerLoop() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    return std::max<rlim_t>(std::min(MostConnections, files.rlim_cur - std::min(files.rlim_cur, SpareFiles)), Loops) /
+           Loops;
 }
 
-void Route(httplib::Server& server, const Service& service) {
-    server.set_pre_routing_handler([&](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
-        Send(service.Answer(request.method, request.path), response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    // Reading the body here avoids the library's limit of 8 KB for forms, which a scene's texts exceed.
-    server.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
-                          const httplib::ContentReader& read) {
-        if (request.is_multipart_form_data()) return Send(ErrorReply(415, "The form is not url-encoded"), response);
-        std::string body;
-        const bool announced = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
-        const bool whole = !announced || read([&](const char* data, std::size_t size) {
-            body.append(data, size);
-            return body.size() <= LargestBody;
-        });
-        if (whole) return Send(service.Answer(request.method, request.path, body), response);
-        const bool tooLarge = body.size() > LargestBody || response.status == PayloadTooLarge;
-        Send(tooLarge ? ErrorReply(PayloadTooLarge, "The form is too large") : ErrorReply(400, "The form is cut short"),
-             response);
-    });
+// Returns the listening socket and the port that it was given.
+std::pair<int, int> Listen(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const auto fail = [&] { return std::runtime_error(fmt::format("Cannot listen on {} port {}", host, port)); };
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) throw fail();
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owner(found, freeaddrinfo);
+    const int listener = socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    // Not SO_REUSEPORT, which would let a second server share the port unnoticed.
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (listener < 0 || bind(listener, found->ai_addr, found->ai_addrlen) != 0 ||
+        listen(listener, ListenBacklog) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+        if (listener >= 0) close(listener);
+        throw fail();
+    }
+    const bool ipv6 = bound.ss_family == AF_INET6;
+    const in_port_t network = ipv6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                   : reinterpret_cast<const sockaddr_in&>(bound).sin_port;
+    return {listener, ntohs(network)};
+}
+
+std::shared_ptr<SSL_CTX> TlsContext(const Identity& identity) {
+    const std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate(context.get(), identity.Certificate()) != 1 ||
+        SSL_CTX_use_PrivateKey(context.get(), identity.Key()) != 1)
+        throw std::runtime_error("Cannot set up TLS with the server's key");
+    SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    // Writes go on from where a full socket stopped them; an idle connection gives its buffers back.
+    SSL_CTX_set_mode(context.get(),
+                     SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
+    return context;
+}
+
+Reply Answer(const Service& service, const HttpRequest& request) {
+    if (request.method != "POST") return service.Answer(request.method, request.path);
+    if (request.multipartForm) return ErrorReply(415, "The form is not url-encoded");
+    return service.Answer(request.method, request.path, request.body);
 }
 
 }  // namespace
 
 void ServeHttps(const Service& service, const Identity& identity, const std::string& host, int port,
-                const std::function<void(const std::string& address)>& ready) {
-    httplib::SSLServer server(identity.Certificate(), identity.Key());
-    server.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(RequestsPerConnection);
-    server.set_payload_max_length(LargestBody);
-    // The library's own options would let a second server share the port unnoticed.
-    socket_t listener = INVALID_SOCKET;
-    server.set_socket_options([&](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listener = socket;
-    });
-    Route(server, service);
+                const ConnectionLimits& limits, const std::function<void(const std::string& address)>& ready) {
+    // A client that goes away while it is sent a reply is no reason to stop.
+    signal(SIGPIPE, SIG_IGN);
+    const std::size_t connections = ConnectionsPerLoop();
+    const auto context = TlsContext(identity);
+    const auto [listener, bound] = Listen(host, port);
+    // Answers take the processor, and now and then the disk: a few more threads than cores keep both busy.
+    Workers workers(2 * std::max(2u, std::thread::hardware_concurrency()),
+                    [&](const HttpRequest& request) { return Answer(service, request); });
+    std::vector<std::unique_ptr<EventLoop>> loops;
+    for (int i = 0; i < Loops; ++i)
+        loops.push_back(std::make_unique<EventLoop>(listener, context.get(), limits, connections, workers));
 
-    const int bound = port == 0 ? server.bind_to_any_port(host) : server.bind_to_port(host, port) ? port : -1;
-    // Its backlog of five would make a burst of connections wait a second.
-    if (bound < 0 || listen(listener, ListenBacklog) != 0)
-        throw std::runtime_error(fmt::format("Cannot listen on {} port {}", host, port));
-    const bool ipv6 = host.find(':') != std::string::npos;
-    ready(fmt::format("https://{}:{}", ipv6 ? "[" + host + "]" : host, bound));
-    if (!server.listen_after_bind()) throw std::runtime_error("Cannot accept connections any more");
+    ready(fmt::format("https://{}:{}", host.find(':') != std::string::npos ? "[" + host + "]" : host, bound));
+    std::vector<std::thread> threads;
+    for (auto& loop : loops) threads.emplace_back([&loop] { loop->Run(); });
+    for (auto& thread : threads) thread.join();
 }
 
 }  // namespace Zentara::Server

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "server/https/connection.h"
 #include "server/https/identity.h"
 #include "server/service/service.h"
 
@@ -11,6 +12,6 @@ namespace Zentara::Server {
 // Answers requests until the process ends. Port 0 takes a free one; `ready` gets the server's address.
 // Throws when it cannot listen.
 void ServeHttps(const Service& service, const Identity& identity, const std::string& host, int port,
-                const std::function<void(const std::string& address)>& ready);
+                const ConnectionLimits& limits, const std::function<void(const std::string& address)>& ready);
 
 }  // namespace Zentara::Server

@@ -31,6 +31,26 @@ std::string Unescape(std::string_view text) {
     return plain;
 }
 
+// The length of the UTF-8 sequence at the start of `text`, or 0 when none starts there.
+std::size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xc2 && lead < 0xe0   ? 2
+                               : lead >= 0xe0 && lead < 0xf0 ? 3
+                               : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                             : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char second = byte(1);
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) || (lead == 0xf0 && second < 0x90) ||
+        (lead == 0xf4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
 std::string Escape(std::string_view text) {
     std::string escaped;
     for (const unsigned char byte : text) {
@@ -44,14 +64,22 @@ std::string Escape(std::string_view text) {
 
 }  // namespace
 
+void RequireUtf8(std::string_view text, std::string_view what) {
+    for (std::size_t length = 0; !text.empty(); text.remove_prefix(length))
+        if ((length = SequenceLength(text)) == 0) throw Refusal(BadRequest, fmt::format("{} is not UTF-8 text", what));
+}
+
 Form::Form(std::string_view body) {
     for (const std::string_view field : Split(body, "&")) {
         if (field.empty()) continue;
         const auto equals = field.find('=');
         const std::string name = Unescape(field.substr(0, equals));
+        RequireUtf8(name, "A field's name");
         if (equals == std::string_view::npos)
             throw Refusal(BadRequest, fmt::format("The field \"{}\" has no value", name));
-        if (!fields_.emplace(name, Unescape(field.substr(equals + 1))).second)
+        std::string value = Unescape(field.substr(equals + 1));
+        RequireUtf8(value, fmt::format("The field \"{}\"", name));
+        if (!fields_.emplace(name, std::move(value)).second)
             throw Refusal(BadRequest, fmt::format("The field \"{}\" comes twice", name));
     }
 }

@@ -35,7 +35,7 @@ struct Request {
     Form form;
 };
 
-// Requests may hold bytes that are not UTF-8.
+// Stored texts and refused requests are UTF-8; should a stored one not be, the reply stays JSON.
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -216,12 +216,13 @@ Service::Service(std::filesystem::path catalogue, const std::filesystem::path& p
 Reply Service::Answer(std::string_view method, std::string_view path, std::string_view body) const {
     try {
         const Endpoint& endpoint = FindEndpoint(method, path);
+        RequireUtf8(path, "The address");
         // Opening takes a fraction of a millisecond, and leaves the threads nothing to share.
         Database database(catalogue_, Database::Mode::ReadOnly);
         Request request{database, phrases_, path.substr(endpoint.path.size()), Form(body)};
         return {200, endpoint.answer(request)};
     } catch (const Refusal& refusal) {
-        return ErrorReply(refusal.status, refusal.what());
+        return ErrorReply(refusal.status, refusal.reason);
     } catch (const std::exception& error) {
         Log(error.what());
         return ErrorReply(500, "The catalogue cannot be read");

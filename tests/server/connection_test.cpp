@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "server/local_server.h"
+#include "server/raw_client.h"
+
+namespace Zentara {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr std::string_view Vega = "GET /ObjectInfo2/Vega HTTP/1.1\r\nHost: zentara\r\n\r\n";
+
+std::string Reason(std::string_view reply) {
+    return Engine::Json::Parse(std::string(BodyOf(reply)))["error"].AsText();
+}
+
+// The connection limits, made short so that the tests see each one at work.
+class ConnectionLimitsTest : public testing::Test {
+protected:
+    LocalServer server{LocalServer::BuildStateDirectory(),
+                       {},
+                       {"--read-deadline", "0.5", "--idle-deadline", "0.5", "--requests-per-connection", "3"}};
+};
+
+TEST_F(ConnectionLimitsTest, ARequestMustArriveWholeWithinTheReadDeadline) {
+    RawClient client(server.Address());
+    // Each line comes long before any per-line limit, but the whole takes longer than the deadline.
+    std::string reply;
+    for (const char* line : {"GET /ObjectInfo2/Vega HTTP/1.1\r\n", "Host: zentara\r\n", "Accept: */*\r\n",
+                             "User-Agent: slow\r\n", "X-More: yes\r\n"}) {
+        client.Send(line);
+        reply = client.Reply(200ms);
+        if (!reply.empty()) break;
+    }
+    EXPECT_EQ(StatusOf(reply), 408) << reply;
+    EXPECT_THAT(reply, HasSubstr("Connection: close"));
+    EXPECT_TRUE(client.Closes(2s));
+}
+
+TEST_F(ConnectionLimitsTest, AnIdleConnectionIsClosedAfterTheIdleDeadline) {
+    RawClient client(server.Address());
+    client.Send(Vega);
+    EXPECT_EQ(StatusOf(client.Reply(5s)), 200);
+    EXPECT_TRUE(client.Closes(3s));
+}
+
+TEST_F(ConnectionLimitsTest, AConnectionIsClosedAfterItsLastAllowedRequest) {
+    RawClient client(server.Address());
+    for (int request = 1; request <= 3; ++request) {
+        client.Send(Vega);
+        const std::string reply = client.Reply(5s);
+        EXPECT_EQ(StatusOf(reply), 200) << request;
+        EXPECT_THAT(reply, HasSubstr(request < 3 ? "Connection: keep-alive" : "Connection: close"));
+    }
+    EXPECT_TRUE(client.Closes(3s));
+}
+
+TEST(ConnectionLoad, SlowClientsDoNotKeepOthersWaiting) {
+    constexpr int Slow = 100;
+    const LocalServer server;
+    // More than there ever were threads, each in the middle of its request's head. They connect side by side, as a
+    // server that gives each connection a thread of its own would make the later ones wait for a free one.
+    std::vector<std::unique_ptr<RawClient>> slow(Slow);
+    std::atomic<int> connected = 0;
+    std::vector<std::jthread> connecting;
+    for (auto& client : slow)
+        connecting.emplace_back([&] {
+            try {
+                client = std::make_unique<RawClient>(server.Address());
+                client->Send("GET /ObjectInfo2/Vega HTTP/1.1\r\nHost: zent");
+                ++connected;
+            } catch (const std::runtime_error&) {
+                // Found below, as a client that was never served.
+            }
+        });
+    for (int waited = 0; connected < Slow && waited < 200; ++waited) std::this_thread::sleep_for(10ms);
+
+    RawClient fresh(server.Address());
+    fresh.Send(Vega);
+    EXPECT_EQ(StatusOf(fresh.Reply(3s)), 200);
+    for (auto& thread : connecting) thread.join();
+    for (auto& client : slow) {
+        ASSERT_TRUE(client);
+        client->Send("ara\r\n\r\n");
+        EXPECT_EQ(StatusOf(client->Reply(5s)), 200);
+    }
+}
+
+// Requests that the server turns down at once, each with a reason that names what is wrong in full.
+TEST(MalformedRequests, AreRefusedAtOnceWithTheirReason) {
+    struct Case {
+        std::string request;
+        int status;
+        std::string reason;
+    };
+    const std::string search = "POST /SearchObjects3 HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const Case cases[] = {
+        {"GET /ObjectInfo2/Vega%00Junk HTTP/1.1\r\n\r\n", 404,
+         std::string("There is no object named \"Vega\0Junk\"", 36)},
+        {search + "Content-Length: -5\r\n\r\n", 400, "Content-Length is not a number of bytes"},
+        {search + "Content-Length: 5, 5\r\n\r\n", 400, "Content-Length is not a number of bytes"},
+        {search + "Content-Length: 4\r\nContent-Length: 5\r\n\r\n", 400, "Content-Length is given twice"},
+        {search + "Content-Length: 99999999999\r\n\r\n", 413, "The form is too large"},
+        {search + "Transfer-Encoding: gzip\r\n\r\n", 501, "Only the chunked transfer coding is understood"},
+        {search + "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n", 400,
+         "A request has both a length and a transfer coding"},
+        {search + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400, "A chunk's size is not a hexadecimal number"},
+        {search + "Content-Length: 26\r\n\r\nskip=0&limit=5&name=%C3%28", 400, "The field \"name\" is not UTF-8 text"},
+        {"GET /ObjectInfo2/Vega HTTP/2.0\r\n\r\n", 505, "Only HTTP/1.0 and HTTP/1.1 are spoken"},
+        {"GET ObjectInfo2 HTTP/1.1\r\n\r\n", 400, "The request line is not a method, a path and a version"},
+        {"GET /ObjectInfo2/Vega HTTP/1.1\r\nNo colon\r\n\r\n", 400, "A header has no name and colon"},
+    };
+    const LocalServer server;
+    for (const auto& bad : cases) {
+        RawClient client(server.Address());
+        client.Send(bad.request);
+        const std::string reply = client.Reply(3s);
+        EXPECT_EQ(StatusOf(reply), bad.status) << bad.request;
+        EXPECT_EQ(Reason(reply), bad.reason) << bad.request;
+    }
+}
+
+TEST(MalformedRequests, AChunkedFormIsReadLikeAnyOther) {
+    const LocalServer server;
+    RawClient client(server.Address());
+    client.Send(
+        "POST /SearchObjects3 HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+        "7\r\nskip=0&\r\n13;note\r\nlimit=1&name=Sirius\r\n0\r\nX-Trailer: 1\r\n\r\n");
+    const std::string reply = client.Reply(5s);
+    EXPECT_EQ(StatusOf(reply), 200) << reply;
+    EXPECT_THAT(reply, HasSubstr("\"SystemName\":\"Sirius\""));
+}
+
+}  // namespace
+}  // namespace Zentara
