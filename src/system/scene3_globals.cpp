@@ -7,6 +7,7 @@
 
 #include "core/shell/animations.h"
 #include "engine/base/log.h"
+#include "info/panel/number_text.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
@@ -71,7 +72,7 @@ Gradient Scene3Globals::CreateGradient(Color color1, Color color2, float color1t
 
 void Scene3Globals::RVScriptsSpeed() {
     const float speed = TimeSpeedFactor(timeSlider->Value());
-    CurrentOptionText->SetText(fmt::format("{:.7g} x", speed));
+    CurrentOptionText->SetText(GeneralText(speed) + " x");
     if (auto* fade = CurrentOptionText->Owner().Find<TextFadeOut>()) fade->FadeOut();
     for (const auto& motion : RVScripts) {
         if (motion) motion->objectDefaultVelocity = speed;

@@ -8,6 +8,7 @@ namespace Zentara::SectorScene::S3 {
 SystemInfo AddSystemInfo(const SystemParts& parts, const SystemButtons& buttons) {
     auto& panel = parts.shell.root.AddChild("Info").Add<NewInfoPanelS3>();
     panel.scene3Script = parts.controller;
+    panel.pinExtraScript = parts.pin;
     const Scenes::InfoSheet info = Scenes::AddInfoSheet(parts.shell, panel);
     View& view = info.sheet.view;
 

@@ -8,7 +8,6 @@
 #include "scenes/system/search/search_sheet.h"
 #include "scenes/system/system_parts.h"
 #include "scenes/system/tour/tour.h"
-#include "system/builder/framing.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
@@ -56,16 +55,9 @@ bool StepBack(SystemWarpPin& pin) {
     return true;
 }
 
-// The Solar System is left to open on its inner planets; any other is framed by what it holds.
+// The camera comes in from afar to the distance at which the builder has set it to rest.
 void FlyIn(DistanceKeeper& zoom) {
-    const auto& shown = Scene3Globals::objInfo;
-    float distance = zoom.distance;
-    if (shown && shown->NAME != SolarSystemName && !Scene3Globals::FloatingOrbits.empty()) {
-        const FloatingPoint& centre = IsSingleStar(*shown)
-                                          ? Scene3Globals::FloatingOrbits.front()->Owner().Get<FloatingPoint>()
-                                          : *Scene3Globals::Instance().MC;
-        distance = FramingDistance(centre, distance);
-    }
+    const float distance = zoom.distance;
     zoom.distance = distance * ArrivalDistance;
     zoom.Settle();
     zoom.distance = distance;

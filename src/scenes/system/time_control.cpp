@@ -6,9 +6,6 @@ namespace {
 
 using namespace Scenes;
 
-// At the slowest setting the Sun's planets would seem to stand still.
-constexpr float SolarSystemSetting = 30;
-
 Toggle& AddPause(Object& parent) {
     Object& object = AddArea(parent, "Pause", Placement::At(Anchor::Center, {}, Vec2{TouchTarget}));
     Image& icon = AddIcon(object, "pause", Role::SkyInk);
@@ -61,16 +58,9 @@ void AddTimeControl(const SystemParts& parts) {
     AddSpeedLabel(row, parts.globals);
     slider.onValueChanged.Connect([&pause](float) { pause.SetOn(false); });
 
-    // The camera does not follow a body, so time stands still from the start of a visit to its end.
-    const auto playOrPause = [parts, &pause] {
-        parts.globals.ToggleRVScripts(parts.pin.CurrentStage() == Stage::System && !pause.IsOn());
-    };
-    pause.onValueChanged.Connect([playOrPause](bool) { playOrPause(); });
-    parts.pin.onStage.Connect([playOrPause](Stage) { playOrPause(); });
-    parts.controller.onOpened.Connect([parts, &pause, &slider] {
-        pause.SetOn(false);
-        if (parts.hud.title.GetText() == SolarSystemName) slider.SetValue(SolarSystemSetting);
-    });
+    // Time runs in every stage, a visit too, until it is paused; each system starts at the speed its builder sets.
+    pause.onValueChanged.Connect([&globals = parts.globals](bool paused) { globals.ToggleRVScripts(!paused); });
+    parts.controller.onOpened.Connect([&pause] { pause.SetOn(false); });
     AddDistance(parts);
 }
 

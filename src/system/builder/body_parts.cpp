@@ -3,7 +3,6 @@
 #include "engine/device/screen.h"
 #include "engine/scene/events.h"
 #include "engine/space/billboard.h"
-#include "system/builder/framing.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {

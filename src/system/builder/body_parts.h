@@ -39,6 +39,10 @@ private:
     Ref<Object> part_;
 };
 
+// An orbit's radius on screen, as shares of the shorter side, at which its body is lost in, and is clear of, the glare
+// of its star.
+inline constexpr float LostInGlare = 0.018f, ClearOfGlare = 0.04f;
+
 // Fades a planet's billboard and name out while its whole orbit is lost in the glare of its star.
 class FadeInGlare : public Component {
 public:

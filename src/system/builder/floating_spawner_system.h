@@ -26,8 +26,6 @@ public:
     Ref<FloatingObject> MainMC;
     Template TextAboveTemplate, BlackHoleTemplate, ActualBlackHole, AuroraTemplate, PulsarTemplate, StarTemplate,
         MagnetarTemplate, RingTemplate, JovianTemplate, JovianTailTemplate, VisualTemplate, BeltTemplate;
-    // The close-ups of a warm belt and of a cold one.
-    Template RockFieldTemplate, IceFieldTemplate;
     // The parent of all close-ups.
     Ref<Object> RocketShip;
     Ref<Object> SceneBackground;

@@ -17,8 +17,6 @@ namespace {
 // A ringed planet is shrunk until its ring is no wider than this, in close-up units, and so fits an upright screen.
 constexpr float WidestRing = 1.42f;
 
-// Farther from its star than this, a belt is made of ice.
-constexpr float SnowLineAu = 5;
 // The scaler alone would leave a small planet a few pixels wide.
 constexpr float SmallBodyWidth = 1.45f;
 
@@ -117,7 +115,8 @@ BeltLayout FloatingSpawnerSystem::CreateBelt(const SystemComponent& sc, Floating
     belt.radiusMax = layout.asteroidRadiusMax;
     Scene3Globals::BeltScripts.emplace_back(belt);
     Scene3Globals::Belts.emplace_back(belt.Owner());
-    AddCloseUp(layout.orbitRadius < SnowLineAu * AU_TO_Meters ? RockFieldTemplate : IceFieldTemplate, sc.NAME);
+    // A belt has no close-up: its visit is to the belt itself, around the camera.
+    AddCloseUp([](Object& ship) -> Object& { return ship.AddChild("Belt"); }, sc.NAME);
     return layout;
 }
 

@@ -1,12 +1,11 @@
 #include "system/controller/scene3.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include "core/languages/languages.h"
 #include "engine/base/log.h"
 #include "engine/scene/events.h"
 #include "engine/store/saves.h"
+#include "info/panel/number_text.h"
 #include "system/controller/packed_systems.h"
 #include "system/scene3_globals.h"
 
@@ -15,12 +14,6 @@ namespace {
 
 // Metres of camera distance for each AU that the label shows.
 constexpr float MetresPerShownAu = 405365686272.0f;
-
-// A scale reads at a glance: three figures, and none after the point from 100 AU on. Single precision would
-// otherwise show 4 AU as 3.999999 AU.
-std::string ScaleText(float au) {
-    return au >= 100 ? fmt::format("{:.0f} AU", au) : fmt::format("{:.3g} AU", au);
-}
 
 std::shared_ptr<ObjectInfo> FindNamed(const RecordList<ObjectInfo>& records, const std::string& name) {
     const auto found = std::ranges::find_if(records, [&](const auto& record) { return record->NAME == name; });
@@ -62,9 +55,12 @@ void Scene3::RestoreTips() {
 
 void Scene3::RestoreStarNames() {
     const int mode = Scene3Globals::showAllStarNames = Saves().Load<int>("AllStarNames", StarNames::Familiar);
-    NoneStarNames->SetOnSilently(mode == StarNames::None);
-    FamiliarStarNames->SetOnSilently(mode == StarNames::Familiar);
-    AllStarNames->SetOnSilently(mode == StarNames::All);
+    // A mode that has no toggle leaves them as they are; the group switches the others off.
+    for (const auto& [toggle, itsMode] : {std::pair{NoneStarNames, StarNames::None},
+                                          {FamiliarStarNames, StarNames::Familiar},
+                                          {AllStarNames, StarNames::All}}) {
+        if (mode == itsMode) toggle->SetOnSilently(true);
+    }
 }
 
 void Scene3::RedoNomenclators(const std::string& language) {
@@ -152,7 +148,7 @@ bool Scene3::UseLocalDatabase(const std::string& sysname) {
 }
 
 void Scene3::UpdateDistance() {
-    AUDistance->SetText(ScaleText(ZoomDistance->distance / MetresPerShownAu));
+    AUDistance->SetText(GeneralText(ZoomDistance->distance / MetresPerShownAu) + " AU");
 }
 
 void Scene3::LoadingFinished() {

@@ -35,7 +35,12 @@ void NewInfoPanelS3::Build() {
 
 void NewInfoPanelS3::CreateComparison() {
     NewInfoPanel::CreateComparison();
-    CompareButton->SetActive(sc == SystemView && HasComparison());
+    ShowCompareControl();
+}
+
+// A body of the system view is compared. Without a row its tab would show the pictures of the last comparison.
+void NewInfoPanelS3::ShowCompareControl() {
+    CompareButton->SetActive(sc == SystemView && pinExtraScript->HoldsBody() && HasComparison());
 }
 
 void NewInfoPanelS3::HideScenes() {
@@ -43,6 +48,7 @@ void NewInfoPanelS3::HideScenes() {
     if (!globals.Scene2->IsActiveSelf() && !globals.Scene3->IsActiveSelf()) return;
     sc = globals.Scene2->IsActiveSelf() ? SectorView : SystemView;
     (sc == SectorView ? globals.Scene2 : globals.Scene3)->SetActive(false);
+    ShowCompareControl();
 }
 
 void NewInfoPanelS3::ShowScenes() {
@@ -50,6 +56,7 @@ void NewInfoPanelS3::ShowScenes() {
     // A view that has come on show meanwhile takes the hidden one's place.
     if (globals.Scene2->IsActiveSelf() || globals.Scene3->IsActiveSelf()) return;
     (sc == SectorView ? globals.Scene2 : globals.Scene3)->SetActive(true);
+    ShowCompareControl();
 }
 
 }  // namespace Zentara::SectorScene::S3

@@ -2,6 +2,7 @@
 
 #include "info/panel/new_info_panel.h"
 #include "system/controller/scene3.h"
+#include "system/pin/system_warp_pin.h"
 
 namespace Zentara::SectorScene::S3 {
 
@@ -9,6 +10,8 @@ namespace Zentara::SectorScene::S3 {
 class NewInfoPanelS3 : public NewInfoPanel {
 public:
     Ref<Scene3> scene3Script;
+    // Whether there is a body to compare.
+    Ref<SystemWarpPin> pinExtraScript;
     // Raised when the current object's record is to be had nowhere.
     Signal<> onUnavailable;
 
@@ -27,6 +30,7 @@ private:
     static bool Holds(const ObjectInfo* record, const std::string& name);
     void AfterRequest(const std::string& name, bool succeeded);
     void Build();
+    void ShowCompareControl();
 
     int sc = SystemView;
     TaskHandle request_;

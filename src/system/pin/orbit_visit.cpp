@@ -109,10 +109,11 @@ void SystemWarpPin::SetCurrentTarget() {
 }
 
 void SystemWarpPin::ClickWarpBack() {
+    // Whatever the stage, the centre of mass goes back to where the last visit found it.
+    StartTask(DelayedMCPosition());
     if (stage_ != Stage::Leaving) return;
     warp->WarpTo(InitialTarget);
     OnWarp();
-    StartTask(DelayedMCPosition());
 }
 
 Task SystemWarpPin::SetTarget() {

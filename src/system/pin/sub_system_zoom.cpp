@@ -1,10 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/strings.h"
 #include "engine/scene/clock.h"
 #include "engine/space/orbit_line.h"
 #include "system/builder/floating_spawner_system.h"
-#include "system/builder/framing.h"
 #include "system/pin/system_warp_pin.h"
 #include "system/scene3_globals.h"
 
@@ -13,6 +13,8 @@ namespace {
 
 constexpr float CentredAngle = -90;
 constexpr int FollowingSpeed = 8;
+// From this many times its reach, a whole orbit fits the shorter side of the screen.
+constexpr float FittingRatio = 2.45f;
 
 float ZoomStep() {
     return Time().delta * Time().timeScale * 0.5f;
@@ -34,6 +36,17 @@ void Reparent(FloatingOrbit& orbit, FloatingPoint& parent) {
     const FloatingPosition centre = orbit.Centre();
     orbit.parentPoint = parent;
     orbit.offset = Inverse(orbit.Plane()) * Vec3(centre - parent.Position());
+}
+
+// The measure of the zoom comes from how far the centre lies from its own parent, and may stand the camera among the
+// centre's own stars, with them off the screen; then it stands back until their orbits fit.
+float ClearOfMembers(const FloatingPoint& centre, float distance) {
+    for (const Ref<FloatingOrbit>& orbit : Scene3Globals::FloatingOrbits) {
+        if (orbit->parentPoint.Get() != &centre) continue;
+        const double reach = orbit->radius.InMetres() + glm::length(DVec3(orbit->offset));
+        distance = std::max(distance, static_cast<float>(reach) * FittingRatio);
+    }
+    return distance;
 }
 
 void ShowAllComponents() {
@@ -79,11 +92,8 @@ void SystemWarpPin::CloneWarp() {
     LookScript->SetCenterIt(true);
     HideOtherComponents(centre.name);
     ShowOrbitLine(orbit, false);
-    // That measure counts the centre's own orbit, from where a pair would still be one speck.
-    const float distance = centre.name.ends_with(" MC")
-                               ? Scene3MaintainDistance->distanceMin
-                               : smallestSMAxis.value_or(FloatingSpawnerSystem::WidestInnerOrbit);
-    StartTask(ZoomToPosition(entered_.currentDistance, FramingDistance(centre.Get<FloatingPoint>(), distance)));
+    const float distance = smallestSMAxis.value_or(FloatingSpawnerSystem::WidestInnerOrbit);
+    StartTask(ZoomToPosition(entered_.currentDistance, ClearOfMembers(centre.Get<FloatingPoint>(), distance)));
     StartTask(DelayedWarp({entered_.angle, entered_.radius, orbit.offset}, {CentredAngle, 0, Vec3(0)}));
 }
 
@@ -136,7 +146,8 @@ Task SystemWarpPin::DelayedWarp(OrbitPose from, OrbitPose to) {
     co_await Seconds{1};
 
     LookScript->rotationSpeed = 1;
-    LookScript->SetCenterIt(false);
+    // The camera stays turned as the zoom has left it.
+    LookScript->CenterIt = false;
     Enter(Stage::System);
 }
 

@@ -141,7 +141,6 @@ void SystemWarpPin::ResetFlight() {
 
 void SystemWarpPin::AwaitSystem() {
     ResetFlight();
-    smallestSMAxis.reset();
     Scene3Globals::ShowObject({}, false);
     Scene3Globals& globals = Scene3Globals::Instance();
     globals.MC->Owner().localPosition = Vec3(0);

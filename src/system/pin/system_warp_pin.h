@@ -66,6 +66,8 @@ public:
     Signal<> onBackInSystem;
 
     Stage CurrentStage() const { return stage_; }
+    // A body is picked, or visited: a visit lets go of the pick, not of the body.
+    bool HoldsBody() const { return currentTarget || stage_ == Stage::Orbit; }
     // What a tap on the target does.
     void Select(FloatingTarget& target);
     void ResetTargetNoDelay();
@@ -138,7 +140,7 @@ private:
     FloatingPosition InitialPosition;
     TaskHandle tip_;
     SubSystem entered_;
-    // Metres; none until a sub-system of this system has been measured.
+    // Metres; none until a sub-system has been measured. Each zoom starts from the last one's value.
     std::optional<float> smallestSMAxis;
 };
 

@@ -21,7 +21,19 @@ TEST_F(Scene3Test, StartsOnThePackedFilesAndForgetsTheNomenclatorVersion) {
 
     const FloatingPosition before = Target("Earth").Position();
     RunFor(1);
-    EXPECT_GT(glm::length(Target("Earth").Position() - before), 1e9);
+    EXPECT_GT(glm::length(Target("Earth").Position() - before), 1e8);
+}
+
+// A single star starts at the slider's least speed, a multiple system at the natural one.
+TEST_F(Scene3Test, EachSystemStartsAtTheSpeedOfItsKind) {
+    Start();
+    for (const auto& [system, speed] : {std::pair{"Alpha Centauri", "1 x"},
+                                        {"The Solar System", "0.1 x"},
+                                        {"Castor", "1 x"},
+                                        {"TRAPPIST-1", "0.1 x"}}) {
+        Open(system);
+        EXPECT_EQ(Scene3Globals::Instance().CurrentOptionText->GetText(), speed) << system;
+    }
 }
 
 TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) {

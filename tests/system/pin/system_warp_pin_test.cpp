@@ -47,6 +47,7 @@ TEST_F(PinTest, OnlyCentresOfMassAreRefusedAndADragPicksNothing) {
 
 TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
     Start();
+    Press("Pause");
     const std::size_t trails = Active(Scene3Globals::OrbitTrails), billboards = Active(Scene3Globals::Billboards);
     const Ref<FloatingTarget> mercury = Target("Mercury");
     Choose("Mercury", "Visit");
@@ -62,7 +63,26 @@ TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
     EXPECT_EQ(Active(Scene3Globals::OrbitTrails), trails);
     EXPECT_EQ(Active(Scene3Globals::Billboards), billboards);
     EXPECT_LT(glm::distance(PointOf("Sun"), Screen().Size() / 2.0f), 1);
-    EXPECT_NE(mercury->Owner().Get<FloatingOrbit>().degreesPerSecond, 0);
+    EXPECT_EQ(mercury->Owner().Get<FloatingOrbit>().degreesPerSecond, 0);
+}
+
+TEST_F(PinTest, OrbitsGoOnTurningThroughAVisitAndAZoom) {
+    Start();
+    Open("Alpha Centauri");
+    const FloatingOrbit& planet = Target("Proxima Centauri b").Owner().Get<FloatingOrbit>();
+    for (const auto& [action, back] : {std::pair{"Visit", "Leave orbit"}, {"Centre", "Zoom out"}}) {
+        Choose("Proxima Centauri", action);
+        std::set<Stage> stages;
+        for (int step = 0; step < 12; ++step) {
+            const double angle = planet.angle;
+            RunFor(0.5f);
+            stages.insert(Pin().CurrentStage());
+            EXPECT_NE(planet.angle, angle) << action << " " << step;
+        }
+        EXPECT_GE(stages.size(), 2u) << action;
+        Press(back);
+        RunFor(6);
+    }
 }
 
 TEST_F(PinTest, ASubSystemComesToTheCentreAloneAndGoesBack) {
@@ -93,13 +113,29 @@ TEST_F(PinTest, TheBodyThatWasPickedStaysOnScreenInItsSubSystem) {
     EXPECT_GT(glm::distance(PointOf("Capella Aa"), PointOf("Capella Ab")), 150);
 }
 
-TEST_F(PinTest, ASystemOpensWithItsBodiesOnScreenAndItsPairsApart) {
+// A single star is seen from seven times its innermost orbit, any other system from twice the span of its widest pair.
+TEST_F(PinTest, ASystemOpensAtTheDistanceOfItsLayoutWithItsStarsOnScreenAndItsPairsApart) {
+    const struct {
+        const char *system, *distance;
+    } cases[] = {{"TRAPPIST-1", "0.0287006 AU"},
+                 {"Fomalhaut", "3.463342 AU"},
+                 {"Castor", "372.735 AU"},
+                 {"Alpha Centauri", "6421.375 AU"},
+                 {"The Solar System", "1 AU"}};
     Start();
-    for (const char* system : {"TRAPPIST-1", "Fomalhaut", "Castor", "Alpha Centauri"}) {
-        Open(system);
-        for (const Ref<Object>& label : Scene3Globals::PinTexts)
-            EXPECT_TRUE(Rect::At({}, Screen().Size()).Contains(PointOf(label->name))) << label->name;
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.system);
+        Open(with.system);
+        RunFor(2);
+        EXPECT_TRUE(Shows(with.distance));
+        for (const Ref<FloatingOrbit>& star : Scene3Globals::FloatingOrbits) {
+            const std::string& name = star->Owner().name;
+            if (IsPickableName(name)) {
+                EXPECT_TRUE(Rect::At({}, Screen().Size()).Contains(PointOf(name))) << name;
+            }
+        }
     }
+    Open("Alpha Centauri");
     EXPECT_GT(glm::distance(PointOf("Rigil Kentaurus"), PointOf("Toliman")), 20);
     EXPECT_FALSE(Shows("Proxima Centauri b"));
     // Its planets are lost in its glare, and one of them is nearer to any of these taps.

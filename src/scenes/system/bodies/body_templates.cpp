@@ -4,7 +4,6 @@
 #include "engine/space/bodies/belt.h"
 #include "engine/space/bodies/gas_giant.h"
 #include "engine/space/bodies/ring.h"
-#include "engine/space/bodies/rock.h"
 #include "engine/space/bodies/space_light.h"
 #include "engine/space/floating_orbit.h"
 #include "engine/space/floating_scaler.h"
@@ -95,20 +94,6 @@ Prominence& AddProminence(Object& surface, float radiusMax, int loopCount) {
     return loops;
 }
 
-Rock& AddBoulder(Object& parent, Vec3 position, float radius) {
-    RandomSource& random = Random();
-    Object& boulder = parent.AddChild("Boulder");
-    boulder.localPosition = position;
-    boulder.localRotation = random.Rotation();
-    boulder.localScale = Vec3(1, random.Range(0.62f, 0.8f), random.Range(0.72f, 0.9f)) * radius;
-    boulder.Add<RotateAxisTilt>().rotSpeed = random.Range(0.6f, 1.2f) * 0.6f / std::sqrt(radius);
-    // Pebbles also spin as they drift off to the side.
-    if (radius < 0.08f) boulder.Add<LookAtCameraY>();
-    auto& rock = boulder.Add<Rock>();
-    rock.seed = DrawSeed();
-    return rock;
-}
-
 }  // namespace
 
 Object& AddOrbitPoint(Object& parent) {
@@ -129,31 +114,6 @@ Object& AddOrbitPoint(Object& parent) {
 
 Object& AddBelt(Object& parent) {
     return parent.AddChild("Belt").Add<Belt>().Owner();
-}
-
-Object& AddRubble(Object& parent, const BodyMaps& maps, Color dark, Color pale) {
-    constexpr int Boulders = 54;
-    constexpr float GoldenAngle = 137.5f;
-    RandomSource& random = Random();
-    Object& root = AddTurntable(parent, "Rubble", -22, ProgradeSpin / 3);
-    for (int i = 0; i < Boulders; ++i) {
-        // A spiral keeps them clear of each other and of the great one in the middle.
-        const Vec3 place{1.15f + 2.3f * i / Boulders, random.Range(-0.9f, 0.7f), 0};
-        const float radius = 0.05f + 0.27f * std::pow(random.Value(), 2.5f);
-        Rock& rock =
-            i == 0 ? AddBoulder(root, Vec3(0), 1) : AddBoulder(root, Euler(0, i * GoldenAngle, 0) * place, radius);
-        rock.relief = maps.reliefs.front();
-        rock.color = Lerp(dark, pale, i == 0 ? 0.7f : random.Value());
-    }
-    auto& gravel = root.AddChild("Gravel").Add<Belt>();
-    gravel.innerRadius = 0.1f;
-    gravel.outerRadius = 9;
-    gravel.halfThickness = 0.16f;
-    gravel.asteroidCount = Belt::MostAsteroids;
-    gravel.radiusMin = 0.02f;
-    gravel.radiusMax = 0.14f;
-    gravel.color = pale;
-    return root;
 }
 
 Object& AddStar(Object& parent, const BodyMaps& maps) {

@@ -8,9 +8,6 @@ namespace Zentara::SectorScene::S3 {
 
 Object& AddOrbitPoint(Object& parent);
 Object& AddBelt(Object& parent);
-// A belt from within: boulders that tumble among gravel.
-Object& AddRubble(Object& parent, const BodyMaps& maps, Color dark, Color pale);
-
 Object& AddStar(Object& parent, const BodyMaps& maps);
 Object& AddPulsar(Object& parent);
 Object& AddMagnetar(Object& parent, const BodyMaps& maps);

@@ -55,11 +55,6 @@ void SetTemplates(FloatingSpawnerSystem& builder, const std::shared_ptr<const Bo
     builder.RingTemplate = with(AddRing);
     builder.AuroraTemplate = AddAurora;
     builder.BeltTemplate = AddBelt;
-    const auto rubble = [&maps](std::uint32_t dark, std::uint32_t pale) -> Template {
-        return [=](Object& parent) -> Object& { return AddRubble(parent, *maps, Color::Rgb(dark), Color::Rgb(pale)); };
-    };
-    builder.RockFieldTemplate = rubble(0x6a5c52, 0xb8a48c);
-    builder.IceFieldTemplate = rubble(0x8a7468, 0xc4d4e4);
 }
 
 // One body for each shader, so that none is compiled in the middle of a visit.
@@ -67,7 +62,7 @@ void AddWarmUp(const FloatingSpawnerSystem& builder) {
     Object& samples = World::Get().Root().AddChild("Shader warm-up");
     samples.Add<RendererWarmUp>();
     for (const Template& recipe : {builder.StarTemplate, builder.VisualTemplate, builder.JovianTemplate,
-                                   builder.RingTemplate, builder.ActualBlackHole, builder.RockFieldTemplate}) {
+                                   builder.RingTemplate, builder.ActualBlackHole}) {
         Instantiate(recipe, samples).SetActive(false);
     }
 }
