@@ -43,7 +43,10 @@ bool CommitSteps::Sync(int file, const fs::path&) const {
     return fsync(file) == 0;
 }
 
+// Where the file system can exchange two files, that spares the write-out that some file systems force on a rename
+// over a file.
 bool CommitSteps::Rename(const fs::path& from, const fs::path& to) const {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return true;
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
@@ -73,6 +76,7 @@ void FileCommit::Replace(std::string_view content, Durability durability) {
     Rename(temporary_, path_);
     if (durability == Durability::Flushed && !steps_.Sync(folder_, folderPath_))
         throw StorageError("flush", folderPath_);
+    unlink(temporary_.c_str());
     // Left by an earlier build, which moved the old file aside while it swapped.
     unlink(backup_.c_str());
 }

@@ -20,6 +20,7 @@ public:
 
     // Returns once what `file`, the open file or folder at `path`, holds is on storage.
     virtual bool Sync(int file, const std::filesystem::path& path) const;
+    // Puts `from` in the place of `to` in one step. The file that stood at `to` may be left at `from`.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
 };
 
