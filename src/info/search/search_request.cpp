@@ -52,9 +52,8 @@ SearchFilters SearchSystem::ChosenFilters() const {
     if (!typed.empty()) filters.name = NormaliseName(typed);
     if (!catalog.IsAbsent()) SetDesignation(filters, catalog, CatalogDesignation->GetText());
 
-    // Stars of every kind are no limit on another filter: whatever matches that one is wanted.
-    const Choices& kinds = systemsummary.empty() ? systemSummary : systemsummary;
-    if (kinds.size() != SummaryOfKind("Star").size() || !HasFilter(filters)) filters.systemSummary = kinds;
+    // The rule is applied to this request alone: written back, it would keep a kind that the user has since cleared.
+    filters.systemSummary = KindsToSend(systemSummary, systemsummary, HasFilter(filters));
     return filters;
 }
 

@@ -56,6 +56,12 @@ std::vector<std::string> SummaryOfKind(const std::string& type) {
     return {type};
 }
 
+std::vector<std::string> KindsToSend(const std::vector<std::string>& kind, const std::vector<std::string>& picked,
+                                     bool hasOtherFilter) {
+    if (hasOtherFilter) return kind == SummaryOfKind("Star") ? std::vector<std::string>() : kind;
+    return picked.empty() || picked.size() == kind.size() ? kind : picked;
+}
+
 bool HasPreviousPage(int skip) {
     return skip >= PageSize;
 }

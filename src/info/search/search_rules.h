@@ -22,6 +22,10 @@ void SetDesignation(SearchFilters& filters, const std::string& catalog, std::str
 
 // The keys of a system's summary that stand for a kind of object.
 std::vector<std::string> SummaryOfKind(const std::string& type);
+// The kinds that a request sends. Stars of every kind are no limit on another filter, and star kinds picked one by one
+// count only where nothing else is chosen.
+std::vector<std::string> KindsToSend(const std::vector<std::string>& kind, const std::vector<std::string>& picked,
+                                     bool hasOtherFilter);
 
 bool HasPreviousPage(int skip);
 bool HasNextPage(int skip, int count);

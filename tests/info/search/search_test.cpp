@@ -65,6 +65,42 @@ TEST_F(SearchTest, TheRequestIsWhatTheControlsShow) {
     }
 }
 
+// Star kinds picked one by one are sent only alone, and stars of every kind limit no other filter. A kind that has
+// been cleared is not sent again.
+TEST_F(SearchTest, StarKindsGiveWayToOtherFilters) {
+    const std::pair<std::vector<std::string>, std::string> steps[] = {
+        {{"Stars", "Kind of star", "Variable stars"}, "sysSummary=VariableStar"},
+        {{"Spectral type", "G", "WR"}, "spTypes=G&spTypes=W"},
+        {{"Clear Spectral type"}, "sysSummary=VariableStar"},
+        {{"Clear Kind of star", "K"}, "spTypes=K"},
+        {{"Clear Spectral type"}, "sysSummary=Star&sysSummary=VariableStar&sysSummary=EnvelopedStar"},
+    };
+    for (const auto& [controls, filters] : steps) {
+        Use(controls);
+        Use({"Find"});
+        ASSERT_EQ(Sent(), filters) << controls.back();
+    }
+}
+
+// To choose every type that the statistics count is not to filter, and before they are counted nothing is sent.
+TEST_F(SearchTest, ChoosingEveryTypeIsNoFilter) {
+    const std::string stars = "sysSummary=Star&sysSummary=VariableStar&sysSummary=EnvelopedStar";
+    const std::tuple<std::size_t, std::vector<std::string>, std::string> steps[] = {
+        {2, {"Stars", "Spectral type", "G"}, "spTypes=G"},
+        {2, {"K"}, stars},
+        {0, {"Clear Spectral type", "M"}, stars},
+    };
+    for (const auto& [counted, controls, filters] : steps) {
+        CommonGlobals::SpTypes.resize(counted);
+        Use(controls);
+        Use({"Find"});
+        ASSERT_EQ(Sent(), filters) << controls.back();
+    }
+    CommonGlobals::SystemTypes.resize(1);
+    Use({"Clear Spectral type", "System type", "Binary system", "Find"});
+    EXPECT_EQ(Sent(), stars);
+}
+
 TEST_F(SearchTest, PagingWaitsForTheCountAndOutlivesAFailure) {
     server.Script({Page("\"Pending\""), {200, R"({"count": 12})"}, {500}, Page("0")});
     Use({"Disks", "Find"});
