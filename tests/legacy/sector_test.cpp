@@ -151,6 +151,19 @@ TEST_F(LegacySectorTest, AFailedSearchReturnsToIdleAndKeepsItsPage) {
     EXPECT_EQ(Raised("ShowResults"), 1);
 }
 
+// The page asked for counts from the press on, so a second press goes one page further.
+TEST_F(LegacySectorTest, PagingMovesOnAtEachPress) {
+    Scene2OLD& scene = OpenSearch();
+    Answer({Page("20", "First")}, *scene.SearchButton);
+    server.Script({Page("20", "Sixth"), Page("20", "Eleventh")});
+    scene.NextButton->Click();
+    EXPECT_EQ(scene.CountText->GetText(), "Results {1} of {0}");
+    scene.NextButton->Click();
+    RunFor(0.2f);
+    EXPECT_THAT(LastRequest().body, HasSubstr("skip=10&"));
+    EXPECT_EQ(scene.CountText->GetText(), "Results 11-15 of 20");
+}
+
 TEST_F(LegacySectorTest, NeitherACancelledSearchNorAFailedCountLeavesASpinner) {
     Scene2OLD& scene = OpenSearch();
     server.Script({Page("1", "Unwanted")});

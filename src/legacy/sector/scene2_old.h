@@ -56,9 +56,10 @@ protected:
 private:
     SearchFilters ChosenFilters() const;
     void HandleReply(int skip, bool succeeded);
-    void HandleCount(bool succeeded);
+    void HandleCount(int skip, bool succeeded);
     void ShowPage(int skip, RecordList<SearchResults> hits);
     void ShowCount();
+    void KeepPageOnShow();
     void ReportOffline();
     void ReturnToIdle();
     Task PrevNext();
@@ -66,6 +67,8 @@ private:
 
     // Of the page on show.
     RecordList<SearchResults> searchRes;
+    int shownSkip_ = 0;
+    // Of the page asked for.
     int currentSkip = 0, count = 0;
     bool runOnce = true;
     bool cameFromPrevious = false;

@@ -87,7 +87,9 @@ SearchFilters Scene2OLD::ChosenFilters() const {
 }
 
 void Scene2OLD::Search(int skip) {
+    currentSkip = skip;
     LoadingAnimation->SetActive(true);
+    CountText->SetText(CommonGlobals::Other(OtherString::ResultCountFormat));
     pageRequest_.Stop();
     const auto answered = [this, skip](bool succeeded) { HandleReply(skip, succeeded); };
     pageRequest_ = StartTask(
@@ -97,22 +99,35 @@ void Scene2OLD::Search(int skip) {
 void Scene2OLD::Cancel() {
     pageRequest_.Stop();
     cameFromPrevious = false;
+    KeepPageOnShow();
     ReturnToIdle();
+}
+
+// A page that never came leaves the one on show, and its label, as they were.
+void Scene2OLD::KeepPageOnShow() {
+    currentSkip = shownSkip_;
+    if (!searchRes.empty()) ShowCount();
 }
 
 void Scene2OLD::HandleReply(int skip, bool succeeded) {
     const bool turnedBack = std::exchange(cameFromPrevious, false);
     ReturnToIdle();
-    if (!succeeded) return ReportOffline();
+    if (!succeeded) {
+        KeepPageOnShow();
+        return ReportOffline();
+    }
     if (skip == 0) count = Saves().Load("SearchResultsCount", count);
     auto hits = Saves().Load("SearchResults", RecordList<SearchResults>());
-    if (count == 0 || hits.empty()) return RaiseEvent("Show Notification NoObjects");
+    if (count == 0 || hits.empty()) {
+        KeepPageOnShow();
+        return RaiseEvent("Show Notification NoObjects");
+    }
     if (skip == 0 && !turnedBack) RaiseEvent("ShowResults");
     ShowPage(skip, std::move(hits));
 }
 
 void Scene2OLD::ShowPage(int skip, RecordList<SearchResults> hits) {
-    currentSkip = skip;
+    currentSkip = shownSkip_ = skip;
     searchRes = std::move(hits);
     for (std::size_t i = 0; i < ResultsText.size(); ++i) {
         Object& row = *ResultsText[i]->Owner().Parent();
@@ -124,13 +139,13 @@ void Scene2OLD::ShowPage(int skip, RecordList<SearchResults> hits) {
     ShowCount();
     countRequest_.Stop();
     if (count != PendingCount) return;
-    countRequest_ = StartTask(CommonGlobals::POSTDBstatsV2(ServerUri(Endpoint::Statistics), "", {},
-                                                           Saves().Load("SearchResultsQuery", ""),
-                                                           [this](bool succeeded) { HandleCount(succeeded); }));
+    countRequest_ = StartTask(
+        CommonGlobals::POSTDBstatsV2(ServerUri(Endpoint::Statistics), "", {}, Saves().Load("SearchResultsQuery", ""),
+                                     [this, skip](bool succeeded) { HandleCount(skip, succeeded); }));
 }
 
-void Scene2OLD::HandleCount(bool succeeded) {
-    if (succeeded) count = Saves().Load("SearchResultsCount", count);
+void Scene2OLD::HandleCount(int skip, bool succeeded) {
+    if (succeeded && skip == 0) count = Saves().Load("SearchResultsCount", count);
     ShowCount();
     LoadingResults->SetActive(false);
     if (!succeeded) ReportOffline();
