@@ -28,14 +28,13 @@ ComponentPicture SolarBodyPicture(const SystemComponent& c) {
     return {name, name == "Saturn" ? 0 : -100};
 }
 
-std::string GiantSprite(const SystemComponent& c) {
+std::optional<std::string> GiantSprite(const SystemComponent& c) {
     if (c.TAIL) return "joviantail";
     if (IsPuffy(c)) return "puffy";
     if (IsHotGiant(c)) return "hotjovian";
-    // A giant of no known kind must not look like a star, or like the body that was shown before.
-    return c.PLANETSUBTYPE == "Neptune-like"   ? "coldjovian"
-           : c.PLANETSUBTYPE == "Jupiter-like" ? "icon_jovian"
-                                               : "unknown";
+    if (c.PLANETSUBTYPE == "Jupiter-like") return "icon_jovian";
+    if (c.PLANETSUBTYPE == "Neptune-like") return "coldjovian";
+    return std::nullopt;
 }
 
 std::string TerrestrialSprite(const SystemComponent& c) {
@@ -47,8 +46,12 @@ std::string TerrestrialSprite(const SystemComponent& c) {
     return found == bySubtype.end() ? "hotbarren" : found->second;
 }
 
+// A giant of no known kind keeps the picture of the icon's template.
 ComponentPicture ExoplanetPicture(const SystemComponent& c) {
-    if (IsGiantPlanet(c)) return {GiantSprite(c), -70};
+    if (IsGiantPlanet(c)) {
+        const auto sprite = GiantSprite(c);
+        return {sprite, sprite ? -70 : 0};
+    }
     return {c.PLANETTYPE == "Terrestrial" ? TerrestrialSprite(c) : "unknown", -100};
 }
 
@@ -74,7 +77,8 @@ ComponentPicture IconPicture(const SystemComponent& comp, const std::string& sys
 
 ComparisonPair PairFor(const SystemComponent& comp, const std::string& systemName) {
     if (IsPlanet(comp) && systemName != SolarSystem) {
-        if (IsGiantPlanet(comp)) return {ExoplanetPicture(comp), Jupiter, "Jupiter", true};
+        // A comparison's picture has no template to fall back on, only the body compared before.
+        if (IsGiantPlanet(comp)) return {{GiantSprite(comp).value_or("unknown"), -70}, Jupiter, "Jupiter", true};
         return {ExoplanetPicture(comp), Earth, "Earth"};
     }
     if (IsPlanet(comp)) {

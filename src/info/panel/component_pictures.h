@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/records/system_records.h"
 #include "engine/base/color.h"
 
@@ -7,8 +9,8 @@ namespace Zentara {
 
 // How the panel pictures a body.
 struct ComponentPicture {
-    // Looked up among the billboard sprites.
-    std::string sprite;
+    // Looked up among the billboard sprites. Without one, the picture keeps the sprite it has.
+    std::optional<std::string> sprite;
     // Added to the picture's full width and height, which count as FullPictureSize.
     int sizeDelta = 0;
     Color tint = Colors::White;

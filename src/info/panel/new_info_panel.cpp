@@ -28,12 +28,9 @@ void NewInfoPanel::QueryWikipedia(const std::string& name) {
     if (Split(name, "|").size() == 2) {
         recordQuery_ = StartTask(CommonGlobals::GETObjectInfo(ObjectInfoUri(FirstCandidate(name)), [](bool) {}));
     }
-    const Ref<Text> title = CommonGlobals::Instance().TitleText;
-    const auto arrived = [this, name, title, titleThen = title->GetText()](const WikiIntro& intro) {
+    const auto arrived = [this, name](const WikiIntro& intro) {
         ShowIntroduction(intro);
-        // A title that has changed meanwhile names something else.
-        if (title->GetText() != titleThen) return;
-        title->SetText(IntroductionTitle(name, intro));
+        CommonGlobals::Instance().TitleText->SetText(IntroductionTitle(name, intro));
     };
     introQuery_ = StartTask(RequestIntroduction(name, arrived));
 }

@@ -39,7 +39,7 @@ void NewInfoPanel::AddComponentIcon(const Body& comp, const Body& massCenter) {
 
 void NewInfoPanel::CheckComponent(Image& image, const ComponentPicture& picture) {
     const CommonGlobals& globals = CommonGlobals::Instance();
-    image.sprite = globals.GetObjectSprite(globals.BillboardSprites, picture.sprite);
+    if (picture.sprite) image.sprite = globals.GetObjectSprite(globals.BillboardSprites, *picture.sprite);
     image.color = picture.tint;
     image.GetRect().scale = Vec2(1 + static_cast<float>(picture.sizeDelta) / FullPictureSize);
 }
@@ -56,16 +56,13 @@ void NewInfoPanel::CreateComponentInfo(const SystemComponent& comp, const System
     }
 }
 
-// To the end, but no further than keeps the icons, and so the first of the new rows, in view.
+// To the end, where the facts of the body just chosen are, in half a second.
 Task NewInfoPanel::ScrollDown() {
     co_await Seconds{0.2f};
     const float from = InfoPanelContent->Offset();
-    const Vec2 icons = RectOf(*ComponentsSection).ScreenRect().min;
-    const float to =
-        std::min(InfoPanelContent->MaxOffset(), RectOf(InfoPanelContent->Content()).ScreenToLocal(icons).y);
     for (float t = 0; t < 1;) {
         t += Time().delta * Time().timeScale * 2;
-        InfoPanelContent->SetOffset(Lerp(from, to, t));
+        InfoPanelContent->SetOffset(Lerp(from, InfoPanelContent->MaxOffset(), std::min(t, 1.0f)));
         co_await NextFrame{};
     }
 }

@@ -120,7 +120,9 @@ TEST(Comparison, GivesTheReferenceInTheSameUnitAndNeverAPlaceholder) {
 }
 
 TEST(ComponentPictures, FollowTheFirstRuleThatHolds) {
-    const std::pair<SystemComponent, const char*> cases[] = {
+    const SystemComponent unclassifiedGiant{.TYPE = "Planet", .PLANETTYPE = "Ice Giant"};
+    const std::pair<SystemComponent, std::optional<std::string>> cases[] = {
+        {unclassifiedGiant, std::nullopt},
         {{.TYPE = "Planet", .PLANETTYPE = "Gas Giant", .PLANETSUBTYPE = "Hot Jupiter", .DENSITY = 0.1f}, "puffy"},
         {{.TYPE = "Planet", .PLANETTYPE = "Gas Giant", .PLANETSUBTYPE = "Hot Jupiter"}, "hotjovian"},
         {{.NAME = "B1257+12 c", .TYPE = "Planet", .PLANETTYPE = "Terrestrial", .PLANETSUBTYPE = "Earthlike"},
@@ -131,6 +133,9 @@ TEST(ComponentPictures, FollowTheFirstRuleThatHolds) {
         {{.TYPE = "Soft Gamma Repeater"}, "Magnetar"},
     };
     for (const auto& [body, sprite] : cases) EXPECT_EQ(IconPicture(body, "Other").sprite, sprite);
+    EXPECT_EQ(IconPicture(unclassifiedGiant, "Other").sizeDelta, 0);
+    // Beside Jupiter it must not keep the picture of the body compared before.
+    EXPECT_EQ(PairFor(unclassifiedGiant, "Other").picture.sprite, "unknown");
 }
 
 TEST(StatisticsPages, FitTheObjectAndItsCurrentBody) {

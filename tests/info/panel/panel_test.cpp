@@ -52,7 +52,26 @@ TEST_F(PanelTest, MissingRecordsGiveEmptySectionsAndComparingTwiceAddsNothing) {
     EXPECT_EQ(comparedRows(), rows);
 }
 
-TEST_F(PanelTest, OnlyTheLatestIntroductionIsShownAndOnlyUnderItsOwnTitle) {
+// A tap on a body's icon brings the end of the panel, where its facts are, into view.
+TEST_F(PanelTest, ABodysFactsAreScrolledToTheEnd) {
+    RecordList<SystemComponent> bodies;
+    for (const char* name : {"A", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) {
+        bodies.push_back(NewRecord(SystemComponent{
+            .NAME = name, .TYPE = "Planet", .RADIUS_EARTH = 2, .MASS_EARTH = 3, .EST_TEMPERATURE = 300}));
+    }
+    Saves().Save(
+        "ObjectInfo",
+        NewRecord(ObjectInfo{.NAME = "Kepler-90", .SYSTEMTYPE = "Single Star", .DISTANCE_PC = 3, .COMPONENT = bodies}));
+    Open("Kepler-90");
+    Step();
+    panel->ComponentsContent->Children().back()->Get<Button>().Click();
+    RunFor(1);
+    EXPECT_GT(panel->InfoPanelContent->MaxOffset(), 0);
+    EXPECT_EQ(panel->InfoPanelContent->Offset(), panel->InfoPanelContent->MaxOffset());
+}
+
+// The last introduction to arrive names the panel, whatever named it meanwhile.
+TEST_F(PanelTest, OnlyTheLatestIntroductionIsShownAndItTitlesThePanel) {
     Step();
     FakeServer encyclopedia(FakeServer::Protocol::Http);
     Config().englishEncyclopediaAddress = encyclopedia.Address();
@@ -65,7 +84,7 @@ TEST_F(PanelTest, OnlyTheLatestIntroductionIsShownAndOnlyUnderItsOwnTitle) {
     panel->QueryWikipedia("Vega");
     CommonGlobals::Instance().TitleText->SetText("Sirius");
     Settle();
-    EXPECT_EQ(Title(), "Sirius");
+    EXPECT_EQ(Title(), "Vega");
 
     panel->QueryWikipedia("Vega");
     Config().englishEncyclopediaAddress.clear();
