@@ -35,6 +35,22 @@ TEST_F(GalaxyStartUp, OnlyAWholeReplyReplacesTheTree) {
     }
 }
 
+// The older galaxy scene asks for some types only; that tree must not pass for the server's whole one.
+TEST_F(GalaxyStartUp, OnlyTheWholeTreeTakesTheServersVersion) {
+    Saves().Save("GStructVerServer", 4);
+    const std::pair<std::vector<std::string>, std::optional<int>> cases[] = {
+        {{}, 4},
+        {{"Region", "Satellite Galaxy"}, std::nullopt},
+    };
+    for (const auto& [types, version] : cases) {
+        Saves().Save("GStructVer", 3);
+        server.Script({{200, OneCluster}});
+        Finish(RefreshStructures(types));
+        EXPECT_EQ(Saves().KeyExists("GStructVer") ? std::optional(Saves().Load<int>("GStructVer")) : std::nullopt,
+                  version);
+    }
+}
+
 TEST_F(GalaxyStartUp, ThePackedTreeDropsTheVersionSoThatTheServersIsFetchedOnceItIsBack) {
     Saves().Save("GStructVer", 4);
     Start();

@@ -1,26 +1,13 @@
 #include "app/launch/launch.h"
 
-#include "core/globals/scene_names.h"
 #include "engine/store/saves.h"
 
 namespace Zentara {
-namespace {
-
-// The legacy scenes store less under the same keys and versions, so their save file is kept apart.
-std::filesystem::path SaveDirectory(const LaunchOptions& options) {
-    const std::string& scene = options.scene;
-    const bool legacy =
-        scene == SceneName::LegacyGalaxy || scene == SceneName::LegacyTransition || scene == SceneName::LegacySector;
-    return legacy ? options.dataDirectory / "legacy" : options.dataDirectory;
-}
-
-}  // namespace
-
 Launch::Launch(const LaunchOptions& options, std::vector<Engine::SceneDefinition> scenes)
     : application_(options.window, scenes) {
     const std::string first = options.scene.empty() ? scenes.front().name : options.scene;
     if (!application_.Scenes().HasScene(first)) throw std::runtime_error("There is no scene named '" + first + "'");
-    Engine::OpenSaves(SaveDirectory(options), options.durability);
+    Engine::OpenSaves(options.dataDirectory, options.durability);
     Config() = options.offline ? Configuration{} : options.configuration;
     if (!options.offline && Config().ServerAddress.empty()) StartLocalServer(options);
     Links() = options.links;

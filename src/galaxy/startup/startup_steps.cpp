@@ -51,8 +51,11 @@ void UsePackedCatalogue(std::string_view structuresFile) {
 Task RefreshStructures(std::vector<std::string> types) {
     const int offered = Saves().Load("GStructVerServer", 0);
     if (Saves().Load("GStructVer", 0) >= offered) co_return;
-    const Completion noteVersion = [offered](bool succeeded) {
-        if (succeeded) Saves().Save("GStructVer", offered);
+    // Some types only are no version of the whole tree, which the galaxy scene must then fetch again.
+    const Completion noteVersion = [offered, whole = types.empty()](bool succeeded) {
+        if (!succeeded) return;
+        if (whole) return Saves().Save("GStructVer", offered);
+        if (Saves().KeyExists("GStructVer")) Saves().DeleteKey("GStructVer");
     };
     co_await Scene1GlobalsCommon::POSTGalacticStructures(ServerUri(Endpoint::Structures), LanguageState::language,
                                                          types, noteVersion);

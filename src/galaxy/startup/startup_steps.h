@@ -17,7 +17,8 @@ const std::string& LoadingTip();
 // The packed galaxy types, and the structures of that packed file, replace the stored ones.
 void UsePackedCatalogue(std::string_view structuresFile);
 
-// Downloads the structures of those types, or of all, when the server has newer ones than are stored.
+// Downloads the structures of those types, or of all, when the server has newer ones than are stored. Only the whole
+// tree is taken for the server's version.
 Task RefreshStructures(std::vector<std::string> types);
 
 }  // namespace Zentara::GalaxyScene
