@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "core/view/target_label.h"
 
 namespace Zentara {
@@ -11,8 +9,6 @@ class PinText : public TargetLabel {
 public:
     // Where labels would cover each other, the one of greater importance stays, or else the one that was made first.
     float importance = 0;
-    // It slides in from the screen's edge, and moves to the other side of its target when only that has room.
-    bool dodges = false;
     // Its target cannot be seen just now.
     bool withheld = false;
 
@@ -27,33 +23,28 @@ protected:
 private:
     friend class LabelCrowd;
 
-    // What moves when it dodges: the text, or the ground that the text stands on.
-    RectTransform& Plate() const;
-    void ChangeSides();
-    // Gives where the text will be, in pixels.
-    Rect SlideOnScreen();
-
     bool crowdedOut_ = false;
 };
 
-// Sits on the holder of name labels and fades out those that would lie on top of others or off the screen.
+// Sits on the holder of name labels and fades out those that would lie on top of others or of the interface, so that
+// every name on show can be read. The name of the picked target always shows.
 class LabelCrowd : public Component {
 public:
     // Parts of the interface that the labels keep clear of while those are on show, such as the pin.
     std::vector<Ref<RectTransform>> obstacles;
+    // The pin, whose target is the one picked.
+    Ref<TargetLabel> pin;
     // The least room about a label, as a share of the shorter screen side.
     float spacing = 0;
-    // Labels of less importance stay hidden however much room there is.
-    float leastImportance = std::numeric_limits<float>::lowest();
-    // The room, in the same measure, that the target of a label on show keeps from the labels of lesser ones.
-    float targetRadius = 0;
 
 protected:
     void OnLateFrame() override;
     int FrameOrder() const override { return 10; }
 
 private:
-    std::vector<PinText*> PlacedLabels();
+    bool IsPicked(const PinText& label) const;
+    // The picked one first, then by importance.
+    std::vector<PinText*> PlacedLabels() const;
     std::vector<Rect> ObstacleRects() const;
 };
 

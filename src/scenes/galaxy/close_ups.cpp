@@ -88,10 +88,7 @@ void Dress(const FloatingSpawnerCluster& spawner, EllipticalStarfield& faint) {
 FloatingSpawnerCluster& AddClusterSpawner(Object& closeUp) {
     auto& spawner = closeUp.AddChild("Cloud").Add<FloatingSpawnerCluster>();
     spawner.templates = {AddMemberTemplate};
-    spawner.onLabelled.Connect([](PinText& label) {
-        PutOnPill(*label.title);
-        label.dodges = true;
-    });
+    spawner.onLabelled.Connect([](PinText& label) { PutOnPill(*label.title); });
     Object& fields = spawner.Owner().AddChild("Starfields");
     spawner.nebulaScript = fields.Add<NebulaStarfield>();
     spawner.ellipticalScript = fields.Add<EllipticalStarfield>();

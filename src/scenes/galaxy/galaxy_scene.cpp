@@ -114,7 +114,6 @@ void BindViews(const Shell& shell, const GalaxyCast& cast, const GalaxySpace& sp
     navigator.galaxy = space.galaxy;
     navigator.map = space.map;
     navigator.cluster = space.cluster;
-    navigator.crowd = shell.crowd;
     navigator.veil = AddArea(*shell.hints.Parent(), "Veil").Add<Image>();
     navigator.veil->color = Colors::Clear;
     space.galaxy.isHeld = space.map.isHeld = [&pin = cast.pin] { return pin.IsPlaced() || pin.IsVisiting(); };

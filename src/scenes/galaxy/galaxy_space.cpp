@@ -23,8 +23,6 @@ using namespace Scenes;
 constexpr float FocalRatio = 2;
 // The map root's units to a parsec, and the parsecs from one of its rings to the next.
 constexpr float MapUnitsPerParsec = 0.062f, RingStep = 500;
-// From this importance on, a label moves aside rather than hide.
-constexpr float FamousImportance = 3;
 constexpr float MapSymbolSize = 0.026f;  // radians
 
 // Keeps the shorter side of the screen equally wide in every shape of window, and lets only close-ups be magnified:
@@ -157,7 +155,6 @@ Spawner& AddSpawner(ViewMotion& view, Template recipe, float unitScale) {
     spawner.root = view.Owner().Get<FloatingRoot>();
     spawner.unitScale = unitScale;
     spawner.onRebuilt.Connect(view, &ViewMotion::SlideFrom);
-    spawner.onLabelled.Connect([](PinText& label) { label.dodges = label.importance >= FamousImportance; });
     return spawner;
 }
 

@@ -8,9 +8,6 @@
 namespace Zentara::GalaxyScene::S1 {
 namespace {
 
-// Above that of the faint dwarf galaxies, whose names would seem to be those of places in the disk before them.
-constexpr float LeastImportanceOverDisk = 1.9f;
-
 // The streams run far outside the disk.
 constexpr float StreamZoom = 0.52f;
 
@@ -84,10 +81,6 @@ bool Navigator::IsStreamPicked() const {
     return part && part->spiralSecondScript;
 }
 
-bool Navigator::IsDiskFillingScreen() const {
-    return controller->scene1Root->IsEnabled() && galaxy->Owner().localScale.x > NormalScale / 2;
-}
-
 std::string Navigator::ViewSubject() const {
     if (InCloseUp()) return cluster->currentObj->NAME;
     return Scene1Globals::is2DMap ? KnownName::SolarSystem : KnownName::MilkyWayTitle;
@@ -114,7 +107,6 @@ void Navigator::OnLateFrame() {
     SetAllActive(ofGalaxy, controller->scene1Root->IsEnabled());
     SetAllActive(ofMap, controller->twoDMapRoot->IsEnabled());
     SetAllActive(ofCloseUp, InCloseUp());
-    crowd->leastImportance = IsDiskFillingScreen() ? LeastImportanceOverDisk : 0;
     if (pin->currentTarget && !pin->currentTarget->IsActive()) Deselect();
 }
 

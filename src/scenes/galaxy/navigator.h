@@ -16,7 +16,6 @@ public:
     ObjectList ofGalaxy, ofMap, ofCloseUp;
     // Covers the screen during a flight, and hides the cut at its end.
     Ref<Image> veil;
-    Ref<LabelCrowd> crowd;
 
     // The back key. False when there is nothing to step out of.
     bool StepOut();
@@ -38,7 +37,6 @@ private:
     bool InCloseUp() const { return controller->clusterRoot->IsEnabled(); }
     std::string ViewSubject() const;
     bool IsStreamPicked() const;
-    bool IsDiskFillingScreen() const;
     Task Flight();
 };
 

@@ -164,6 +164,7 @@ PinCard AddPinCard(const Shell& shell, const Hud& hud, TargetLabel& pin) {
     keeper.header = RectOf(hud.settingsButton);
     keeper.footer = RectOf(*hud.bar.Parent());
     shell.crowd.obstacles.insert(shell.crowd.obstacles.end(), {RectOf(ring), RectOf(card)});
+    shell.crowd.pin = pin;
     return {root, card, icon, name, close, summary, actions};
 }
 

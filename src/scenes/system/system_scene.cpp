@@ -30,7 +30,6 @@ Object& AddBodyName(Object& parent) {
     Object& label = AddNameLabel(parent);
     auto& name = label.Get<PinText>();
     RectOf(*name.title).SetAnchoredPosition({0, -13});
-    name.dodges = true;
     return label;
 }
 
@@ -87,7 +86,6 @@ SystemParts AddParts(Object& root) {
     auto& pin = root.AddChild("Picker").Add<SystemWarpPin>();
     pin.pickDistance = PickRadius;
     const Shell shell = AddShell(root, SceneStrings(), [&pin] { return StepBack(pin); });
-    shell.crowd.targetRadius = 0.014f;
     pin.onStage.Connect([&crowd = shell.crowd](Stage stage) { crowd.spacing = stage == Stage::Sector ? 0.02f : 0; });
     shell.globals.TipStrings = DiscoveryTips();
     shell.globals.TextAboveTemplate = AddBodyName;

@@ -66,5 +66,22 @@ TEST_F(PinTextTest, OfTwoLabelsInOnePlaceTheMoreImportantStays) {
     EXPECT_GT(apart.alpha, 0.99f);
 }
 
+// Only labels that would cover each other make way, and the name of the picked target never does.
+TEST_F(PinTextTest, OnlyAnOverlapHidesALabelAndNeverThatOfThePick) {
+    auto& crowd = holder.Add<LabelCrowd>();
+    PinText &picked = LabelAt({0, 0, 10}), &major = LabelAt({0.1f, 0, 10}), &atTheEdge = LabelAt({5.4f, 3, 10}),
+            &minor = LabelAt({0, -3, 10});
+    major.importance = 1;
+    minor.importance = -5;
+    PinText& pin = PinText::Create(AddLabel, "Pin", canvas, *picked.currentTarget);
+    crowd.pin = pin;
+    RunFor(1);
+    EXPECT_GT(picked.alpha, 0.99f);
+    EXPECT_LT(major.alpha, 0.01f);
+    EXPECT_GT(RectOf(*atTheEdge.title).ScreenRect().max.x, Screen().width);
+    EXPECT_GT(atTheEdge.alpha, 0.99f);
+    EXPECT_GT(minor.alpha, 0.99f);
+}
+
 }  // namespace
 }  // namespace Zentara
