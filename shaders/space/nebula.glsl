@@ -7,10 +7,13 @@ float Relief(vec2 p) {
     return 0.16 * uSize.y * sin(3.1 * p.x + 2.0 * sin(2.3 * p.y)) * cos(2.7 * p.y + 0.6);
 }
 
-// Nearly the light whose roll-off is the photograph. The sky's own glow is taken off, and the frame fades away.
+// Nearly the light whose roll-off is the photograph, up to its highlights: those are held back, since the puffs add
+// to the sheet, and a core that a photograph shows white would otherwise spread into a burnt-out blot. The sky's own
+// glow is taken off, and the frame fades away.
 vec3 PictureLight(vec2 p, float blur) {
     vec3 photograph = max(textureLod(uPicture, 0.5 + p * vec2(0.5, -0.5), blur).rgb - 0.03, 0.0);
     vec2 p2 = p * p;
     float frame = smoothstep(1.0, 0.15, mix(dot(p, p), dot(p2, p2), 0.6));
-    return photograph * (1.0 + 1.8 * photograph * photograph) * frame;
+    vec3 p4 = photograph * photograph * photograph * photograph;
+    return photograph * (1.0 + 1.8 * photograph * photograph) / (1.0 + 1.4 * p4) * frame;
 }

@@ -21,7 +21,10 @@ void main() {
     float pixels = radius * uScreen.z / max(centre.w, 1e-6);
     float close = smoothstep(60.0, 36.0, pixels / uScreen.w);
     float blur = log2(float(textureSize(uPicture, 0).x) * radius / uSize.x);
-    vLight = PictureLight(place, blur) * aColor.rgb * uTint * aColor.a * close * uPlaceArea / (1.047 * radius * radius);
+    // The puffs carry the depth of the cloud, not its highlights, which the sheet draws sharper.
+    vec3 light = PictureLight(place, blur);
+    light /= 1.0 + 1.5 * max(light.r, max(light.g, light.b));
+    vLight = light * aColor.rgb * uTint * aColor.a * close * uPlaceArea / (1.047 * radius * radius);
 
     const int Corners[6] = int[6](0, 1, 2, 2, 1, 3);
     int corner = Corners[gl_VertexID % 6];

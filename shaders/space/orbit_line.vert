@@ -1,21 +1,18 @@
 // A line of steady width on screen along an ellipse in the xz plane.
 #include "space/gradient.glsl"
 
-uniform int uSegments;
+layout(location = 0) in vec3 aPoint;  // Turns behind the body, angle in radians, and how much of the line shows.
+
 uniform mat4 uClip;
 uniform vec2 uHalfScreen;  // Pixels.
 uniform vec3 uWidth;       // Pixels at a depth of 1; the least and the most pixels.
-uniform float uBodyTurn;   // Where the body is, in turns.
-uniform float uDirection;
 uniform float uOpacity;
 
 out vec3 vAcross;  // Pixels from the middle and half width, both times w; w.
 out vec4 vColor;
 
 void main() {
-    // The strip starts at the body, so that the trail's bright end has a clean edge.
-    float behind = float(gl_VertexID / 2) / float(uSegments);
-    float angle = 6.2831853 * (uBodyTurn - behind * uDirection);
+    float behind = aPoint.x, angle = aPoint.y;
     vec4 p = uClip * vec4(sin(angle), 0.0, cos(angle), 1.0);
     vec4 t = uClip * vec4(cos(angle), 0.0, -sin(angle), 0.0);
     vec2 along = normalize((t.xy * p.w - p.xy * t.w) * uHalfScreen + 1e-12);
@@ -24,6 +21,6 @@ void main() {
     p.xy += vec2(-along.y, along.x) * offset / uHalfScreen * p.w;
     vAcross = vec3(offset, halfWidth, 1.0) * p.w;
     vColor = GradientAt(behind);
-    vColor.a *= uOpacity * (1.1 + 1.8 * pow(1.0 - behind, 4.0));
+    vColor.a *= uOpacity * aPoint.z * (1.1 + 1.8 * pow(1.0 - behind, 4.0));
     gl_Position = p;
 }

@@ -16,6 +16,19 @@ uniform float uPaintedSeas; // 1: the colour map shows its own seas.
 uniform float uIceCaps;
 uniform float uFissures;
 
+// Where a map paints its own ice: its colour there, blurred, and how white it is, with a ragged soft edge in place of
+// the hard one that such maps draw along a parallel.
+vec4 PaintedIce(vec2 uv) {
+    vec3 around = vec3(0.0);
+    for (int i = 0; i < 8; ++i) {
+        float reach = (i % 2 == 0 ? 0.012 : 0.03) * (i / 2 % 2 == 0 ? -1.0 : 1.0);
+        around += textureLod(uAlbedo, uv + (i < 4 ? vec2(0.0, reach) : vec2(reach * 1.5, 0.0)), 0.0).rgb;
+    }
+    around /= 8.0;
+    float ragged = NoiseAt(uv * vec2(9.0, 5.0)).a - 0.5;
+    return vec4(around, smoothstep(0.3, 0.8, min(min(around.r, around.g), around.b) + ragged * 0.35));
+}
+
 float Highlight(vec3 normal, vec3 ray, float smoothness) {
     float facing = max(dot(normal, normalize(uLight - ray)), 0.0);
     return exp((facing - 1.0) * (14.0 + 260.0 * smoothness));
@@ -32,6 +45,15 @@ void main() {
 
     float depth = uWater.x - height;
     float painted = smoothstep(0.02, 0.1, albedo.b - max(albedo.r, albedo.g * 0.9));
+    if (uPaintedSeas > 0.0) {
+        // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
+        // Its edge is blurred, and its inside keeps the map's own detail with a little grain of drifts.
+        vec4 ice = PaintedIce(uv);
+        float drifts = NoiseAt(uv * vec2(23.0, 11.0)).g - 0.5;
+        vec3 snow = mix(albedo, ice.rgb * uExposure, 4.0 * ice.a * (1.0 - ice.a)) * (0.76 + 0.3 * drifts);
+        painted *= 1.0 - ice.a;
+        albedo = mix(albedo, snow, ice.a);
+    }
     float wet = mix(smoothstep(0.0, uWater.w, depth), painted, uPaintedSeas);
     vec3 water = mix(uShallow, uDeep, sqrt(Saturate(depth * 9.0)));
     float molten = Saturate(uWater.z * 10.0);
@@ -39,7 +61,7 @@ void main() {
     vec3 ocean = water * mix(vec3(0.8), vec3(0.45, 0.4, 0.52), Saturate(depth * 9.0)) + vec3(0.02, 0.03, 0.1);
     vec3 sea = mix(mix(ocean, water * 0.15, molten),
                    albedo * 0.5 + vec3(0.03, 0.13, 0.22), uPaintedSeas);
-    float ice = uIceCaps * smoothstep(0.8, 0.83, abs(n.y) + (height - 0.5) * 0.45);
+    float ice = uIceCaps * smoothstep(0.79, 0.85, abs(n.y) + (height - 0.5) * 0.45);
     albedo = mix(mix(albedo, sea, wet), vec3(0.9, 0.94, 0.98), ice);
     wet *= 1.0 - ice;
 

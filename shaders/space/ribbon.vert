@@ -9,6 +9,7 @@ uniform mat4 uClip;
 uniform vec3 uEye;
 uniform float uLift;
 uniform float uCurtain;
+uniform float uLean;  // How far a curtain's top stands across the line of sight from its hem.
 
 out vec3 vPoint;
 out vec3 vShape;
@@ -17,7 +18,7 @@ out vec4 vColor;
 void main() {
     vec3 centre = aFoot + aRise * uLift;
     vec3 across = cross(aTangent, normalize(centre - uEye)) + 1e-6;
-    vPoint = centre + normalize(across) * aShape.y * aShape.z;
+    vPoint = centre + normalize(across) * (aShape.y * aShape.z + uCurtain * uLean * (aShape.y * 0.5 + 0.5));
     vShape = aShape.xyw;
     vColor = GradientAt(mix(aShape.x, aShape.y * 0.5 + 0.5, uCurtain));
     // Seen end on, a ribbon would fan out.

@@ -108,6 +108,10 @@ void Scene3Globals::ToggleAllTrails(bool isActive) {
         if (!isActive && trail->IsActiveSelf()) TemporaryTrails.push_back(body);
         if (TemporaryTrails.empty() || std::ranges::count(TemporaryTrails, body) > 0) trail->SetActive(isActive);
     }
+    // Seen from a body in orbit, a belt's rocks would hang in its sky at the scale of the whole system.
+    for (const Ref<Object>& belt : Belts) {
+        if (belt) belt->SetActive(isActive);
+    }
 }
 
 void Scene3Globals::ToggleAllBillboards(bool isActive) {

@@ -68,7 +68,7 @@ public:
     void ToggleRVScripts(bool isActive);
 
     void ToggleAllTargets(bool isActive);
-    // Showing restores just the trails that hiding found visible.
+    // Showing restores just the trails that hiding found visible. Belts go and come with the trails.
     void ToggleAllTrails(bool isActive);
     void ToggleAllBillboards(bool isActive);
     // Hides the close-ups before the named one, and puts that one far ahead. Null when there is none of that name.

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+float NearEyeFade(float distanceInRadii) {
+    return SmoothStep(InverseLerp(0.8f, 2.0f, distanceInRadii));
+}
+
 void OrbitLine::Draw(const SpaceView& view) {
     const FloatingOrbit* orbit = Owner().FindInParents<FloatingOrbit>();
     if (!orbit || !orbit->parentPoint || thickness.value <= 0 || orbit->radius.value <= 0) return;
@@ -20,19 +24,33 @@ void OrbitLine::Draw(const SpaceView& view) {
 
     // A small orbit needs few corners.
     const int segments = std::max(std::min(points, static_cast<int>(std::sqrt(std::min(pixels, 1e6f)) * 7)), 8);
+    if (orbit->degreesPerSecond != 0) direction_ = orbit->degreesPerSecond < 0 ? -1 : 1;
+    PlacePoints(placement, static_cast<float>(std::fmod(orbit->angle / 360, 1)), static_cast<float>(narrow / radius),
+                segments);
     Shader& shader = UseSpaceShader("orbit_line.vert", "orbit_line.frag", Blend::Screen);
     shader.Set("uClip", placement.clip);
     shader.Set("uHalfScreen", view.screen / 2.0f);
     shader.Set("uWidth",
                Vec3(relativeThickness * view.focalLength * 0.2f, 1.1f * view.pixelScale, 1.7f * view.pixelScale));
-    shader.Set("uBodyTurn", static_cast<float>(std::fmod(orbit->angle / 360, 1)));
-    if (orbit->degreesPerSecond != 0) direction_ = orbit->degreesPerSecond < 0 ? -1 : 1;
-    shader.Set("uDirection", direction_);
-    shader.Set("uSegments", segments);
     // Orbits far outside the view are only lines across the sky, and step back.
     shader.Set("uOpacity", Lerp(0.3f, 1.0f, glm::length(placement.eye) * 1.2f));
     SetGradient(shader, colors);
-    DrawStrip(2 * segments + 2);
+    strip_->Draw(Primitive::TriangleStrip, 0, 2 * segments + 2);
+}
+
+void OrbitLine::PlacePoints(const Projection& placement, float bodyTurn, float narrowing, int segments) {
+    std::vector<Vec3> edges;
+    edges.reserve(2 * segments + 2);
+    const Vec3 eye = placement.eye * Vec3(1, 1, narrowing);
+    for (int i = 0; i <= segments; ++i) {
+        // The strip starts at the body, so that the trail's bright end has a clean edge.
+        const float behind = static_cast<float>(i) / segments;
+        const float angle = static_cast<float>(2 * Pi) * (bodyTurn - behind * direction_);
+        const float fade = NearEyeFade(glm::length(Vec3(std::sin(angle), 0, std::cos(angle) * narrowing) - eye));
+        edges.insert(edges.end(), 2, {behind, angle, fade});
+    }
+    if (!strip_) strip_.reset(new Mesh({Attribute{3}}));
+    strip_->SetVertices(edges);
 }
 
 void OrbitLine::DrawLane(const Projection& placement, float relativeThickness) const {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/device/screen.h"
 #include "engine/scene/events.h"
 #include "engine/space/billboard.h"
 #include "engine/space/floating_scaler.h"
@@ -17,6 +18,14 @@ using namespace Scenes;
 
 // A photograph fills the width of the screen; a ball of stars thins out so much that it may reach beyond.
 constexpr float CloudScale = 4.1f, GlobularScale = 6;
+// At CloudScale, a photograph spans this many times the shorter side of the screen.
+constexpr float PhotographSpan = 1.23f;
+
+// Smaller than CloudScale where the photograph would be shown larger than it was taken, and so blurred.
+float PhotographScale(const Sprite& photograph) {
+    const float shown = PhotographSpan * Screen().ShorterSide();
+    return CloudScale * std::min(1.0f, std::max(photograph.Size().x, photograph.Size().y) / shown);
+}
 
 // Evens the sizes of a cluster's stars out, so that the smallest shows and the largest leaves room for the rest.
 class MemberGlow : public Component {
@@ -77,7 +86,9 @@ void Dress(const FloatingSpawnerCluster& spawner, EllipticalStarfield& faint) {
     // Each has stars of its own, and the same at every visit.
     stars.seed = faint.seed = std::accumulate(structure.NAME.begin(), structure.NAME.end(), 0,
                                               [](int seed, char letter) { return (seed * 31 + letter) % 1000003; });
-    stars.Owner().localScale = Vec3(globular ? GlobularScale : CloudScale);
+    stars.Owner().localScale = Vec3(globular       ? GlobularScale
+                                    : photographed ? PhotographScale(spawner.nebulaScript->sourceTexture)
+                                                   : CloudScale);
     // Unresolved stars glow in a crowd, unless a photograph already shows them.
     stars.haze = photographed || open ? 0 : globular ? std::min(0.3f * stars.bias, 0.8f) : 0.3f;
     stars.brightness = photographed ? 1 : 1.35f;

@@ -41,13 +41,27 @@ void Belt::Draw(const SpaceView& view) {
     Shader& shader = UseSpaceShader("belt.vert", "belt.frag", Blend::Over);
     shader.Set("uClip", placement.clip);
     shader.Set("uEdges", Vec3(inner, 1, halfThickness));
-    shader.Set("uPixels", Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f);
+    const Vec2 rockPixels = Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f;
+    shader.Set("uPixels", rockPixels);
     shader.Set("uLargest", 9 * view.pixelScale);
     shader.Set("uTurn", static_cast<float>(turned_));
     shader.Set("uHalfScreen", view.screen / 2.0f);
     shader.Set("uColor", Rgb(color));
-    // Seen from afar, all the rocks would pile up into a solid ring.
-    Rocks().Draw(Primitive::Points, 0, static_cast<int>(std::min<float>(DrawnAsteroids(), pixels * pixels / 12)));
+    // Seen from afar, all the rocks would pile up into a solid ring; farther still, not even the largest would show.
+    const float nearest = std::max(glm::length(placement.eye) - 1, 0.05f);
+    if (rockPixels.y / nearest > 1.5f)
+        Rocks().Draw(Primitive::Points, 0, static_cast<int>(std::min<float>(DrawnAsteroids(), pixels * pixels / 12)));
+    DrawDust(placement, Vec3(inner, 1, halfThickness), rockPixels);
+}
+
+void Belt::DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) const {
+    Shader& shader = UseSpaceShader("annulus.vert", "belt_dust.frag", Blend::Screen);
+    shader.Set("uClip", placement.clip);
+    shader.Set("uEdges", edges);
+    shader.Set("uPixels", rockPixels);
+    shader.Set("uTurn", static_cast<float>(turned_));
+    shader.Set("uColor", Rgb(color));
+    DrawAnnulus(shader, {1, 0, 0}, {0, 0, 1}, edges.x, 1, 96);
 }
 
 void Belt::OnFrame() {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// Rocks that circle its object in the xz plane, the inner ones faster. Lengths are metres.
+// Rocks that circle its object in the xz plane, the inner ones faster; from afar, where they are too small to see, a
+// ring of faint points. Lengths are metres.
 class Belt : public SpaceRenderer {
 public:
     // More are never drawn, whatever `asteroidCount` asks for.
@@ -32,6 +33,8 @@ protected:
     void OnFrame() override;
 
 private:
+    void DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) const;
+
     double turned_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/random.h"
+#include "engine/space/bodies/atmosphere.h"
 #include "engine/space/bodies/space_light.h"
 #include "engine/space/draw/drawing.h"
 
@@ -10,6 +11,10 @@ namespace Engine {
 namespace {
 
 constexpr int StepsPerPath = 44;
+// Above the clouds of a giant, in its radii, where its aurora shines.
+constexpr float GiantAirHeight = 0.015f;
+// Of the way from the ground to the tops, where the curtains' hems hang.
+constexpr float AuroraHem = 0.3f;
 constexpr auto HalfTurn = static_cast<float>(Pi);
 
 struct RibbonVertex {
@@ -36,6 +41,8 @@ void RibbonRenderer::Draw(const SpaceView& view) {
     pass.shader.Set("uGrain", style.grain);
     pass.shader.Set("uBodyRadius", bodyRadius);
     pass.shader.Set("uBrightness", brightness);
+    pass.shader.Set("uDayShare", style.dayShare);
+    pass.shader.Set("uLean", style.lean * style.lift);
     mesh_->Draw(Primitive::Triangles, 0, indexCount_);
 }
 
@@ -92,26 +99,40 @@ RibbonRenderer::Style Prominence::CurrentStyle() const {
         {0.28f, 0.15f, 0.03f, 1}};
 }
 
+float Aurora::Top(float radiusMax, float airHeight) {
+    return std::min(radiusMax, 1 + (airHeight > 0 ? airHeight : GiantAirHeight));
+}
+
+float Aurora::TopHere() const {
+    const Object* planet = Owner().Parent();
+    const Atmosphere* air = planet ? planet->FindInChildren<Atmosphere>() : nullptr;
+    return Top(radiusMax, air ? air->height : 0);
+}
+
 std::vector<RibbonRenderer::Path> Aurora::Paths() const {
     constexpr int Curtains = 6;
     RandomSource random(seed);
+    // No planet's magnetic poles are quite where it spins.
+    const float tiltedTowards = random.Range(0.0f, 2 * HalfTurn);
+    const Quat magnetic = AngleAxis(7, Vec3(std::cos(tiltedTowards), 0, std::sin(tiltedTowards)));
+    const float hem = 1 + (TopHere() - 1) * AuroraHem;
     std::vector<Path> curtains;
     for (int i = 0; i < Curtains; ++i) {
         const float pole = (i + 0.5f) / Curtains < startTop ? 1 : -1;
-        const float down = random.Range(0.32f, 0.44f);
+        const float down = random.Range(0.3f, 0.4f);
         const float phase = random.Range(0.0f, 2 * HalfTurn);
         curtains.push_back([=](float along) {
             const float around = along * 2 * HalfTurn;
             const float fold = 0.035f * std::sin(around * 2 + phase) + 0.018f * std::sin(around * 5 + phase * 3);
-            const Vec3 foot = OnSphere(down + fold, around) * pole;
-            return Knot{foot * 1.005f, foot};
+            const Vec3 foot = magnetic * OnSphere(down + fold, around) * pole;
+            return Knot{foot * hem, foot};
         });
     }
     return curtains;
 }
 
 RibbonRenderer::Style Aurora::CurrentStyle() const {
-    return {colors, radiusMax - 1, true, {2, 0.004f, 0.02f, 0.9f}};
+    return {colors, (TopHere() - 1) * (1 - AuroraHem), true, {9, 0.004f, 0.006f, 0.8f}, 0.07f, 0.4f};
 }
 
 std::vector<RibbonRenderer::Path> FieldLines::Paths() const {

@@ -31,6 +31,11 @@ protected:
         bool curtain = false;
         // Repeats of the noise along and across, its speed along, and its share of the brightness.
         Vec4 grain;
+        // The share of its brightness that it keeps where the light falls: glow of its own shows best at night.
+        float dayShare = 1;
+        // A curtain: how far its top leans across the line of sight from its hem, as a share of `lift`, so that
+        // it shows as a band from above.
+        float lean = 0;
     };
 
     RibbonRenderer() : BodyRenderer(BodyLayer::Glow) {}
@@ -58,18 +63,26 @@ protected:
     Style CurrentStyle() const override;
 };
 
-// Curtains of light about a planet's poles.
+// Faint curtains of light in an oval about each magnetic pole, within the planet's air, seen best on the night side.
 class Aurora : public RibbonRenderer {
 public:
+    // The highest that the curtains may reach, in the planet's radii; the air may hold them lower.
     float radiusMax = 1.08f;
     // The share of the curtains that are at the north pole.
     float startTop = 0.5f;
     // From the hem up.
     Gradient colors;
 
+    // The radius of the tops, for a planet whose air is so many of its radii high; 0: it has no air of its own, as a
+    // giant of gas.
+    static float Top(float radiusMax, float airHeight);
+
 protected:
     std::vector<Path> Paths() const override;
     Style CurrentStyle() const override;
+
+private:
+    float TopHere() const;
 };
 
 // The lines of a magnetic dipole along y.

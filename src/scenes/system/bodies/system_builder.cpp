@@ -11,7 +11,8 @@ namespace {
 
 void SetSprites(FloatingSpawnerSystem& builder, Scene3Globals& globals) {
     SetBillboardSprites(CommonGlobals::Instance());
-    builder.DefaultDiskSprite = NamedBodySprite("icon_debris");
+    // A belt or a disk shows as its ring of points and its lane of dust: no one spot of it stands for the whole.
+    builder.DefaultDiskSprite = {};
     builder.WhiteDwarfSprite = NamedBodySprite("Billboard1");
     builder.EnvelopedStarSprite = NamedBodySprite("EnvelopedStar");
     globals.DefaultStarSprite = NamedBodySprite("Billboard4");

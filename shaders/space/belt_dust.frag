@@ -1,0 +1,54 @@
+// A belt seen from afar: many faint points of steady size on screen, in rings that turn the slower the farther out.
+#include "space/light.glsl"
+#include "space/noise.glsl"
+#include "space/belt.glsl"
+
+uniform vec3 uEdges;     // Inner radius, outer radius, half thickness.
+uniform float uTurn;     // Radians that the inner edge has turned.
+uniform vec3 uColor;
+uniform vec2 uPixels;    // Diameter of the smallest and the largest rock at a depth of 1.
+
+in vec3 vPoint;
+out vec4 fragColor;
+
+const float Tau = 6.2831853;
+// Pixels between neighbouring points at the least.
+const float Spacing = 4.0;
+
+// The light of the points of one grid whose cells are `cell` wide, at a point `across` the belt and `angle` round.
+float Points(float cell, float across, float radius, float angle, mat2 toScreen, uint level) {
+    float ring = floor(across / cell);
+    float ringRadius = uEdges.x + (ring + 0.5) * cell;
+    float cells = max(floor(Tau * ringRadius / cell), 1.0);
+    float turned = angle - uTurn * pow(uEdges.x / ringRadius, 1.5);
+    float slot = floor(fract(turned / Tau) * cells);
+    vec4 dice = Hash4(CellKey(vec3(ring, slot, float(level))) + uvec4(5u, 6u, 7u, 8u));
+    float share = (ring + 0.5) * cell / (uEdges.y - uEdges.x);
+    float crowd = smoothstep(0.0, 0.3, share) * smoothstep(1.0, 0.6, share) * 0.75;
+    if (dice.w > crowd) return 0.0;
+    float dotAngle = (slot + 0.2 + 0.6 * dice.x) / cells * Tau + uTurn * pow(uEdges.x / ringRadius, 1.5);
+    float dotRadius = uEdges.x + (ring + 0.2 + 0.6 * dice.y) * cell;
+    vec2 spot = vec2(sin(dotAngle), cos(dotAngle)) * dotRadius;
+    vec2 pixels = toScreen * (vPoint.xz - spot);
+    return exp(-dot(pixels, pixels) * 1.6) * (0.35 + 0.65 * dice.z * dice.z);
+}
+
+void main() {
+    float radius = length(vPoint.xz);
+    float across = radius - uEdges.x;
+    if (across < 0.0 || radius > uEdges.y) discard;
+    float angle = atan(vPoint.x, vPoint.z);
+    // From the plane of the belt to pixels on screen.
+    mat2 fromScreen = mat2(dFdx(vPoint.xz), dFdy(vPoint.xz));
+    mat2 toScreen = inverse(fromScreen);
+    // Seen aslant, cells as long as a pixel is at its longest would leave the belt thin; as small as its area allows,
+    // they would crowd into a haze.
+    float pixel = sqrt(sqrt(abs(determinant(fromScreen))) * max(length(fromScreen[0]), length(fromScreen[1])));
+    float level = log2(max(pixel * Spacing / (uEdges.y - uEdges.x), 1e-6) * 512.0);
+    float fine = floor(level), blend = level - fine;
+    float cell = (uEdges.y - uEdges.x) / 512.0 * exp2(fine);
+    float light = Points(cell, across, radius, angle, toScreen, uint(fine + 64.0)) * (1.0 - blend) +
+                  Points(cell * 2.0, across, radius, angle, toScreen, uint(fine + 65.0)) * blend;
+    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w);
+    fragColor = vec4(RollOff(uColor * light * 0.8 * (1.0 - rocks)), 0.0);
+}
