@@ -108,9 +108,11 @@ void Scene3Globals::ToggleAllTrails(bool isActive) {
         if (!isActive && trail->IsActiveSelf()) TemporaryTrails.push_back(body);
         if (TemporaryTrails.empty() || std::ranges::count(TemporaryTrails, body) > 0) trail->SetActive(isActive);
     }
-    // Seen from a body in orbit, a belt's rocks would hang in its sky at the scale of the whole system.
+}
+
+void Scene3Globals::ToggleBelts(bool isActive, const std::string& kept) {
     for (const Ref<Object>& belt : Belts) {
-        if (belt) belt->SetActive(isActive);
+        if (belt) belt->SetActive(isActive || belt->name == kept);
     }
 }
 

@@ -49,12 +49,15 @@ TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
     Start();
     Press("Pause");
     const std::size_t trails = Active(Scene3Globals::OrbitTrails), billboards = Active(Scene3Globals::Billboards);
+    const std::size_t belts = Active(Scene3Globals::Belts);
+    ASSERT_GT(belts, 0u);
     const Ref<FloatingTarget> mercury = Target("Mercury");
     Choose("Mercury", "Visit");
     RunFor(5);
     EXPECT_LT(Distance(Pin().RocketShip->Position(), mercury->Position()), 1e7);
     EXPECT_EQ(CloseUpsOnShow(), 1u);
     EXPECT_EQ(Active(Scene3Globals::OrbitTrails), 0u);
+    EXPECT_EQ(Active(Scene3Globals::Belts), 0u);
     EXPECT_THAT(log, testing::Contains(testing::HasSubstr("visit_planet")));
 
     GoBack();
@@ -62,8 +65,20 @@ TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
     EXPECT_EQ(CloseUpsOnShow(), 0u);
     EXPECT_EQ(Active(Scene3Globals::OrbitTrails), trails);
     EXPECT_EQ(Active(Scene3Globals::Billboards), billboards);
+    EXPECT_EQ(Active(Scene3Globals::Belts), belts);
     EXPECT_LT(glm::distance(PointOf("Sun"), Screen().Size() / 2.0f), 1);
     EXPECT_EQ(mercury->Owner().Get<FloatingOrbit>().degreesPerSecond, 0);
+}
+
+TEST_F(PinTest, AVisitToABeltKeepsThatBeltAloneAboutTheCamera) {
+    Start();
+    Choose("Asteroid belt", "Visit");
+    RunFor(5);
+    std::vector<std::string> shown;
+    for (const Ref<Object>& belt : Scene3Globals::Belts) {
+        if (belt->IsActiveInHierarchy()) shown.push_back(belt->name);
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Asteroid belt"});
 }
 
 TEST_F(PinTest, OrbitsGoOnTurningThroughAVisitAndAZoom) {
