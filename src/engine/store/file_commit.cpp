@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/store/store_error.h"
 
@@ -21,6 +22,12 @@ StoreError StorageError(std::string_view action, const fs::path& path) {
 
 bool Exists(const fs::path& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+int OpenFolder(const fs::path& path) {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) throw StorageError("open", path);
+    return folder;
 }
 
 bool WriteAll(int file, std::string_view content) {
@@ -50,17 +57,16 @@ bool CommitSteps::Rename(const fs::path& from, const fs::path& to) const {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-FileCommit::FileCommit(fs::path path, const CommitSteps& steps)
-    : steps_(steps),
+FileCommit::FileCommit(fs::path path, Durability durability, const CommitSteps& steps)
+    : durability_(durability),
+      steps_(steps),
       path_(std::move(path)),
       temporary_(path_.string() + ".tmp"),
       backup_(path_.string() + ".tmp.bak"),
       folderPath_(path_.has_parent_path() ? path_.parent_path() : ".") {
-    std::error_code reportedByOpen;
-    fs::create_directories(folderPath_, reportedByOpen);
+    CreateFolder();
     // The lock is on the folder because the file itself changes identity with every commit.
-    folder_ = open(folderPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) throw StorageError("open", folderPath_);
+    folder_ = OpenFolder(folderPath_);
     while (flock(folder_, LOCK_EX) != 0 && errno == EINTR) continue;
 }
 
@@ -71,20 +77,36 @@ FileCommit::~FileCommit() {
 // One rename puts the new file in the old one's place, so that a reader in another process always opens a whole file,
 // the old or the new. A flushed commit syncs the new file before the rename and the folder after it: the folder holds
 // the rename, and until it is on storage a power cut can bring back the old file.
-void FileCommit::Replace(std::string_view content, Durability durability) {
-    WriteTemporary(content, durability);
+void FileCommit::Replace(std::string_view content) {
+    WriteTemporary(content);
     Rename(temporary_, path_);
-    if (durability == Durability::Flushed && !steps_.Sync(folder_, folderPath_))
-        throw StorageError("flush", folderPath_);
+    if (!Flush(folder_, folderPath_)) throw StorageError("flush", folderPath_);
+    // Where the rename was an exchange, the old file stands there now.
     unlink(temporary_.c_str());
     // Left by an earlier build, which moved the old file aside while it swapped.
     unlink(backup_.c_str());
 }
 
-void FileCommit::WriteTemporary(std::string_view content, Durability durability) const {
+// A new folder is an entry of the folder around it, which must reach storage as well.
+void FileCommit::CreateFolder() const {
+    std::vector<fs::path> missing;
+    for (fs::path folder = folderPath_; !folder.empty() && !Exists(folder); folder = folder.parent_path())
+        missing.push_back(folder);
+    std::error_code reportedByOpen;
+    fs::create_directories(folderPath_, reportedByOpen);
+    for (const fs::path& folder : missing) {
+        const fs::path around = folder.has_parent_path() ? folder.parent_path() : ".";
+        const int opened = OpenFolder(around);
+        const bool flushed = Flush(opened, around);
+        close(opened);
+        if (!flushed) throw StorageError("flush", around);
+    }
+}
+
+void FileCommit::WriteTemporary(std::string_view content) const {
     const int file = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) throw StorageError("create", temporary_);
-    const bool written = WriteAll(file, content) && (durability == Durability::Cached || steps_.Sync(file, temporary_));
+    const bool written = WriteAll(file, content) && Flush(file, temporary_);
     if (close(file) != 0 || !written) throw StorageError("write", temporary_);
 }
 
@@ -92,6 +114,10 @@ bool FileCommit::RestoreBackup() {
     if (Exists(path_) || !Exists(backup_)) return false;
     Rename(backup_, path_);
     return true;
+}
+
+bool FileCommit::Flush(int file, const fs::path& path) const {
+    return durability_ == Durability::Cached || steps_.Sync(file, path);
 }
 
 void FileCommit::Rename(const fs::path& from, const fs::path& to) const {

@@ -28,21 +28,25 @@ public:
 class FileCommit {
 public:
     // Creates the file's folder when it is missing.
-    explicit FileCommit(std::filesystem::path path, const CommitSteps& steps = CommitSteps::Direct());
+    FileCommit(std::filesystem::path path, Durability durability, const CommitSteps& steps = CommitSteps::Direct());
     ~FileCommit();
     FileCommit(const FileCommit&) = delete;
     FileCommit& operator=(const FileCommit&) = delete;
 
     // Writes "<file>.tmp" and renames it over the file.
-    void Replace(std::string_view content, Durability durability);
+    void Replace(std::string_view content);
     // Brings back the file that an earlier build's swap left as "<file>.tmp.bak" when it was cut short. True when there
     // was one.
     bool RestoreBackup();
 
 private:
-    void WriteTemporary(std::string_view content, Durability durability) const;
+    void CreateFolder() const;
+    void WriteTemporary(std::string_view content) const;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // True at once for a cached commit.
+    bool Flush(int file, const std::filesystem::path& path) const;
 
+    Durability durability_;
     const CommitSteps& steps_;
     std::filesystem::path path_, temporary_, backup_, folderPath_;
     int folder_ = -1;

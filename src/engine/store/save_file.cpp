@@ -40,7 +40,7 @@ bool SaveFile::FileExists() const {
 
 void SaveFile::Recover() {
     RequireWritable();
-    FileCommit commit(path_, *steps_);
+    FileCommit commit(path_, durability_, *steps_);
     if (commit.RestoreBackup()) Log(fmt::format("Restored {} after an interrupted save", path_.string()));
     const SaveDocument* document = document_.Current(path_);
     const std::optional<SaveDocument> salvaged = document ? document->Salvaged() : std::nullopt;
@@ -48,7 +48,7 @@ void SaveFile::Recover() {
     // Copied, not moved, so that a crash in here still leaves a save file.
     const fs::path kept = UnusedDamagedName(path_);
     fs::copy_file(path_, kept);
-    commit.Replace(salvaged->Text(), durability_);
+    commit.Replace(salvaged->Text());
     Log(fmt::format("The save file was damaged. It is kept as {}; its readable entries remain in use", kept.string()));
 }
 
@@ -61,10 +61,10 @@ const SaveDocument& SaveFile::Existing() const {
 
 void SaveFile::Rewrite(std::string_view key, const std::optional<SaveDocument::NewEntry>& entry) {
     RequireWritable();
-    FileCommit commit(path_, *steps_);
+    FileCommit commit(path_, durability_, *steps_);
     const SaveDocument* old = document_.Current(path_);
     SaveDocument rewritten = old ? old->Rewritten(key, entry) : SaveDocument().Rewritten(key, entry);
-    commit.Replace(rewritten.Text(), durability_);
+    commit.Replace(rewritten.Text());
     document_.Adopt(std::move(rewritten));
 }
 

@@ -39,21 +39,23 @@ struct StepLog : CommitSteps {
 };
 
 TEST(FileCommitTest, AFlushedChangeIsOnStorageBeforeItReturns) {
-    const Steps flushed = {"sync save.tmp", "rename save.tmp save", "sync ."};
-    const Steps cached = {"rename save.tmp save"};
-    for (const auto& [durability, expected] : {std::pair{Durability::Flushed, flushed}, {Durability::Cached, cached}}) {
+    const Steps replace = {"sync new/save.tmp", "rename new/save.tmp new/save", "sync new"};
+    const Steps cached = {"rename new/save.tmp new/save"};
+    for (const Durability durability : {Durability::Flushed, Durability::Cached}) {
         const TemporaryDirectory folder;
         const StepLog log(folder.Path());
-        SaveFile file(folder.Path() / "save", durability, log);
-        const std::pair<const char*, std::function<void()>> changes[] = {
-            {"a first save", [&] { file.Save("a", 1); }},
-            {"a save over the file", [&] { file.Save("b", 2); }},
-            {"a delete", [&] { file.DeleteKey("a"); }},
+        SaveFile file(folder.Path() / "new/save", durability, log);
+        const std::tuple<const char*, std::function<void()>, Steps> changes[] = {
+            {"a first save, into a new folder",
+             [&] { file.Save("a", 1); },
+             {"sync .", "sync new/save.tmp", "rename new/save.tmp new/save", "sync new"}},
+            {"a save over the file", [&] { file.Save("b", 2); }, replace},
+            {"a delete", [&] { file.DeleteKey("a"); }, replace},
         };
-        for (const auto& [change, make] : changes) {
+        for (const auto& [change, make, flushed] : changes) {
             log.steps.clear();
             make();
-            EXPECT_EQ(log.steps, expected) << change;
+            EXPECT_EQ(log.steps, durability == Durability::Flushed ? flushed : cached) << change;
         }
         EXPECT_EQ(file.Load<int>("b"), 2);
     }
