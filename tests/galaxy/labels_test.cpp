@@ -1,4 +1,5 @@
 #include "core/view/pin_text.h"
+#include "engine/device/screen.h"
 #include "support/galaxy_scene_test.h"
 
 namespace Zentara::GalaxyScene::S1 {
@@ -12,7 +13,7 @@ TEST_F(GalaxyLabels, NoneFlickersInTheOpeningView) {
     std::map<const PinText*, std::vector<int>> changes;
     std::map<const PinText*, bool> shown;
     for (int frame = 0; frame < 600; ++frame) {
-        Step();
+        Frame();
         for (const PinText* label : world.Root().FindAll<PinText>()) {
             const bool now = label->group->blocksTouches;
             if (shown.contains(label) && shown[label] != now) changes[label].push_back(frame);
@@ -22,6 +23,24 @@ TEST_F(GalaxyLabels, NoneFlickersInTheOpeningView) {
     for (const auto& [label, frames] : changes) {
         for (std::size_t i = 1; i < frames.size(); ++i)
             EXPECT_GT(frames[i] - frames[i - 1], 30) << label->title->GetText() << " at frame " << frames[i];
+    }
+}
+
+// The ring's name keeps clear of the buttons below the galaxy, however the screen is turned.
+TEST_F(GalaxyLabels, TheOpeningViewsNamesKeepClearOfTheButtons) {
+    constexpr float Clearance = 24;  // pixels
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(960, 540)}) {
+        Screen().width = width;
+        Screen().height = height;
+        Start();
+        RunFor(2);
+        const auto labels = VisibleLabels();
+        const auto ring = std::ranges::find(labels, "Monoceros Ring", &VisibleLabel::text);
+        ASSERT_NE(ring, labels.end()) << width;
+        for (const VisibleControl& control : VisibleControls()) {
+            if (std::ranges::find(control.texts, ring->text) != control.texts.end()) continue;
+            EXPECT_FALSE(ring->rect.Grown(Clearance).Overlaps(control.rect)) << width << " " << control.name;
+        }
     }
 }
 

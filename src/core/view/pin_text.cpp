@@ -27,17 +27,19 @@ void PinText::Pick(Vec2 pickScreenPoint) {
 }
 
 void LabelCrowd::OnLateFrame() {
+    const Rect screen{{}, Screen().Size()};
     std::vector<Rect> taken = ObstacleRects();
     const float side = Screen().ShorterSide();
+    // A name that the screen's edge cuts, or that lies on another, cannot be read.
+    const auto isFree = [&](const Rect& rect) {
+        return screen.Contains(rect) &&
+               std::ranges::none_of(taken, [&](const Rect& other) { return rect.Overlaps(other); });
+    };
     for (PinText* label : PlacedLabels()) {
-        if (IsPicked(*label)) {
-            label->crowdedOut_ = false;
-        } else {
-            const Rect wanted = RectOf(*label->title).ScreenRect().Grown(label->crowdedOut_ ? ReturnMargin * side : 0);
-            label->crowdedOut_ = label->withheld ||
-                                 std::ranges::any_of(taken, [&](const Rect& other) { return wanted.Overlaps(other); });
-        }
-        if (!label->crowdedOut_) taken.push_back(RectOf(*label->title).ScreenRect().Grown(spacing * side));
+        const Rect rect = RectOf(*label->title).ScreenRect();
+        const bool free = isFree(rect.Grown(label->crowdedOut_ ? ReturnMargin * side : 0));
+        label->crowdedOut_ = !IsPicked(*label) && (label->withheld || !free);
+        if (!label->crowdedOut_) taken.push_back(rect.Grown(spacing * side));
     }
 }
 
@@ -49,7 +51,10 @@ std::vector<PinText*> LabelCrowd::PlacedLabels() const {
     std::vector<PinText*> labels;
     for (const Object* child : Owner().Children()) {
         PinText* label = child->IsActiveSelf() ? child->Find<PinText>() : nullptr;
-        if (label && label->IsPlaced()) labels.push_back(label);
+        if (!label) continue;
+        // One that comes back must first be seen to have room, or it would show for a frame wherever it lands.
+        if (!label->IsPlaced()) label->crowdedOut_ = true;
+        if (label->IsPlaced()) labels.push_back(label);
     }
     std::ranges::stable_sort(labels, std::greater{},
                              [this](const PinText* label) { return std::pair(IsPicked(*label), label->importance); });

@@ -26,8 +26,8 @@ private:
     bool crowdedOut_ = false;
 };
 
-// Sits on the holder of name labels and fades out those that would lie on top of others or of the interface, so that
-// every name on show can be read. The name of the picked target always shows.
+// Sits on the holder of name labels and fades out those that would lie on top of others or of the interface, or off the
+// screen, so that every name on show can be read whole. The name of the picked target always shows.
 class LabelCrowd : public Component {
 public:
     // Parts of the interface that the labels keep clear of while those are on show, such as the pin.

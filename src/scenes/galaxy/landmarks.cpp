@@ -29,7 +29,7 @@ constexpr LandmarkPlan Landmarks[] = {
     {"Orion Arm", 0.98f, 6},
     {"Norma Arm", 0.3f, 5},
     {"Galactic Bar", 0.95f, 5},
-    {"Monoceros Ring", 0.5f, 2.5f},
+    {"Monoceros Ring", 0.3f, 2.5f},
     {"Sagittarius Stream", 0.78f, 2.5f},
 };
 

@@ -66,7 +66,8 @@ TEST_F(PinTextTest, OfTwoLabelsInOnePlaceTheMoreImportantStays) {
     EXPECT_GT(apart.alpha, 0.99f);
 }
 
-// Only labels that would cover each other make way, and the name of the picked target never does.
+// Only labels that would cover each other or be cut by the screen's edge make way, and the name of the picked target
+// never does.
 TEST_F(PinTextTest, OnlyAnOverlapHidesALabelAndNeverThatOfThePick) {
     auto& crowd = holder.Add<LabelCrowd>();
     PinText &picked = LabelAt({0, 0, 10}), &major = LabelAt({0.1f, 0, 10}), &atTheEdge = LabelAt({5.4f, 3, 10}),
@@ -79,7 +80,7 @@ TEST_F(PinTextTest, OnlyAnOverlapHidesALabelAndNeverThatOfThePick) {
     EXPECT_GT(picked.alpha, 0.99f);
     EXPECT_LT(major.alpha, 0.01f);
     EXPECT_GT(RectOf(*atTheEdge.title).ScreenRect().max.x, Screen().width);
-    EXPECT_GT(atTheEdge.alpha, 0.99f);
+    EXPECT_LT(atTheEdge.alpha, 0.01f);
     EXPECT_GT(minor.alpha, 0.99f);
 }
 
