@@ -18,7 +18,11 @@ out vec4 vColor;
 void main() {
     vec3 centre = aFoot + aRise * uLift;
     vec3 across = cross(aTangent, normalize(centre - uEye)) + 1e-6;
-    vPoint = centre + normalize(across) * (aShape.y * aShape.z + uCurtain * uLean * (aShape.y * 0.5 + 0.5));
+    vec3 side = normalize(across);
+    // A curtain leans only sideways, so that its top stays at the height of its rise.
+    vec3 up = aRise / max(length(aRise), 1e-6);
+    vec3 lean = (side - dot(side, up) * up) * uCurtain * uLean * (aShape.y * 0.5 + 0.5);
+    vPoint = centre + side * aShape.y * aShape.z + lean;
     vShape = aShape.xyw;
     vColor = GradientAt(mix(aShape.x, aShape.y * 0.5 + 0.5, uCurtain));
     // Seen end on, a ribbon would fan out.

@@ -20,7 +20,9 @@ void OrbitLine::Draw(const SpaceView& view) {
     const float pixels = view.focalLength / glm::length(placement.eye);
     if (pixels < 1) return;
     const auto relativeThickness = static_cast<float>(thickness.InMetres() / radius);
-    if (relativeThickness > 0.25f) return DrawLane(placement, relativeThickness);
+    // Seen from well inside, an orbit only runs round the horizon, and steps back.
+    const float opacity = Clamp01(glm::length(placement.eye) * 1.2f);
+    if (relativeThickness > 0.25f) return DrawLane(placement, relativeThickness, opacity);
 
     // A small orbit needs few corners.
     const int segments = std::max(std::min(points, static_cast<int>(std::sqrt(std::min(pixels, 1e6f)) * 7)), 8);
@@ -32,8 +34,7 @@ void OrbitLine::Draw(const SpaceView& view) {
     shader.Set("uHalfScreen", view.screen / 2.0f);
     shader.Set("uWidth",
                Vec3(relativeThickness * view.focalLength * 0.2f, 1.1f * view.pixelScale, 1.7f * view.pixelScale));
-    // Orbits far outside the view are only lines across the sky, and step back.
-    shader.Set("uOpacity", Lerp(0.3f, 1.0f, glm::length(placement.eye) * 1.2f));
+    shader.Set("uOpacity", opacity);
     SetGradient(shader, colors);
     strip_->Draw(Primitive::TriangleStrip, 0, 2 * segments + 2);
 }
@@ -53,11 +54,12 @@ void OrbitLine::PlacePoints(const Projection& placement, float bodyTurn, float n
     strip_->SetVertices(edges);
 }
 
-void OrbitLine::DrawLane(const Projection& placement, float relativeThickness) const {
+void OrbitLine::DrawLane(const Projection& placement, float relativeThickness, float opacity) const {
     const float halfWidth = std::min(relativeThickness / 4, 1.0f);
     Shader& shader = UseSpaceShader("annulus.vert", "orbit_band.frag", Blend::Screen);
     shader.Set("uClip", placement.clip);
-    shader.Set("uColor", colors.Evaluate(0.5f));
+    const Color color = colors.Evaluate(0.5f);
+    shader.Set("uColor", color.WithAlpha(color.a * opacity));
     shader.Set("uHalfWidth", halfWidth);
     DrawAnnulus(shader, {1, 0, 0}, {0, 0, 1}, 1 - halfWidth, 1 + halfWidth, points);
 }

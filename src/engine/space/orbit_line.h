@@ -27,7 +27,7 @@ public:
     void Draw(const SpaceView& view) override;
 
 private:
-    void DrawLane(const Projection& placement, float relativeThickness) const;
+    void DrawLane(const Projection& placement, float relativeThickness, float opacity) const;
     // Both edges of the strip at each point: turns behind the body, angle in radians, and NearEyeFade.
     void PlacePoints(const Projection& placement, float bodyTurn, float narrowing, int segments);
 

@@ -132,7 +132,7 @@ std::vector<RibbonRenderer::Path> Aurora::Paths() const {
 }
 
 RibbonRenderer::Style Aurora::CurrentStyle() const {
-    return {colors, (TopHere() - 1) * (1 - AuroraHem), true, {9, 0.004f, 0.006f, 0.8f}, 0.07f, 0.4f};
+    return {colors, (TopHere() - 1) * (1 - AuroraHem), true, {9, 0.004f, 0.006f, 0.8f}, 0.07f, 1.6f};
 }
 
 std::vector<RibbonRenderer::Path> FieldLines::Paths() const {
