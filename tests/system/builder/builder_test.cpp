@@ -2,8 +2,10 @@
 
 #include "engine/scene/events.h"
 #include "engine/space/bodies/gas_giant.h"
+#include "engine/space/bodies/ring.h"
 #include "engine/space/bodies/space_light.h"
 #include "engine/space/floating_scaler.h"
+#include "engine/space/orbit_line.h"
 #include "engine/store/saves.h"
 #include "support/catalogue_systems.h"
 #include "support/system_rig.h"
@@ -132,14 +134,16 @@ TEST_F(Builder, GivesEachKindOfStarItsSpriteAndCloseUp) {
         const char *type, *base, *sprite, *icon;
         bool (*closeUp)(Object&);
         bool prominences, light;
+        double scaling;
     } cases[] = {
-        {"Stellar black hole", "", "BlackHole", "blackhole", Has<BlackHole>, false, true},
-        {"Soft Gamma Repeater", "", "Magnetar", "magnetar", Has<FieldLines>, false, true},
-        {"Neutron star", "", "Pulsar", "PSR", Has<GasStream>, false, true},
-        {"Herbig Ae star", "A", "EnvelopedStar", "singleStar", Has<GasEnvelope>, true, true},
-        {"Young star", "DA", "Billboard1", "singleStar", Has<StarSurface>, true, true},
-        {"Young brown dwarf", "L", "Ldwarf", "singleStar", Has<Corona>, false, true},
-        {"Brown dwarf", "T", "Tdwarf", "singleStar", Has<GasGiant>, false, false},
+        {"Stellar black hole", "", "BlackHole", "blackhole", Has<BlackHole>, false, true, 0.3},
+        {"Soft Gamma Repeater", "", "Magnetar", "magnetar", Has<FieldLines>, false, true, 0.3},
+        {"Neutron star", "", "Pulsar", "PSR", Has<GasStream>, false, true, 0.5},
+        {"Radio pulsar", "", "Pulsar", "PSR", Has<GasStream>, false, true, 0.5},
+        {"Herbig Ae star", "A", "EnvelopedStar", "singleStar", Has<GasEnvelope>, true, true, 1},
+        {"Young star", "DA", "Billboard1", "singleStar", Has<StarSurface>, true, true, 1},
+        {"Young brown dwarf", "L", "Ldwarf", "singleStar", Has<Corona>, false, true, 1},
+        {"Brown dwarf", "T", "Tdwarf", "singleStar", Has<GasGiant>, false, false, 1},
     };
     for (const auto& kind : cases) {
         SCOPED_TRACE(kind.type);
@@ -150,6 +154,117 @@ TEST_F(Builder, GivesEachKindOfStarItsSpriteAndCloseUp) {
         EXPECT_EQ(Has<Prominence>(LastCloseUp()), kind.prominences);
         EXPECT_EQ(Has<GasEnvelope>(LastCloseUp()), LastSprite() == "EnvelopedStar");
         EXPECT_EQ(SpaceLight::First() != nullptr, kind.light);
+        EXPECT_FLOAT_EQ(Point("X").Get<FloatingScaler>().multiplier, kind.scaling);
+    }
+}
+
+// Its range grows with the orbit and the body; a giant of another star than the Sun is drawn half as large again.
+TEST_F(Builder, ScalesAPlanetByItsOrbitAndAGiantOfAnotherStarTheMore) {
+    const struct {
+        const char* type;
+        float au;
+        double scaling;
+    } cases[] = {{"Terrestrial", 0.1f, 0.204}, {"Terrestrial", 1, 0.24},  {"Terrestrial", 100, 0.35},
+                 {"Gas Giant", 1, 0.36},       {"Ice Giant", 100, 0.525}, {"Gas Giant", 100, 0.525}};
+    for (const auto& with : cases) {
+        BuildAlone({.NAME = "X b", .TYPE = "Planet", .PLANETTYPE = with.type, .SMAXIS_AU = with.au});
+        EXPECT_NEAR(Point("X b").Get<FloatingScaler>().multiplier, with.scaling, 1e-6) << with.type << " " << with.au;
+    }
+}
+
+// The warmth of its zone, else the kind of belt, else plain yellow.
+TEST_F(Builder, ColoursAnOrbitByItsZoneOrItsKindOfBelt) {
+    const struct {
+        const char *type, *zone;
+        Color color;
+    } cases[] = {{"Planet", "Cold", Color::Rgb(0x9eeeff)},
+                 {"Planet", "Ultra hot", Color::Rgb(0xff453d)},
+                 {"Planet", "Hot", Color::Rgb(0xff8d60)},
+                 {"Planet", "Warm", Color::Rgb(0x60ff6e)},
+                 {"Asteroid field", "Hot", Color::Rgb(0xff8d60)},
+                 {"Asteroid field", "", Color::Rgb(0xc3aa85)},
+                 {"Debris disk", "", Color::Rgb(0xffedd2)},
+                 {"Dust disk", "", Color::Rgb(0xffedd2)},
+                 {"Circumbinary disk", "", Color::Rgb(0xffedd2)},
+                 {"Planet", "Temperate", Colors::Yellow},
+                 {"Dwarf planet", "", Colors::Yellow}};
+    for (const auto& with : cases) {
+        BuildAlone({.NAME = "X b", .TYPE = with.type, .ZONECLASS = with.zone, .SMAXIS_AU = 2});
+        const auto* line = Scene3Globals::FloatingTargets.back()->Owner().FindInChildren<OrbitLine>();
+        ASSERT_TRUE(line) << with.type;
+        const Gradient& colors = line->colors;
+        for (const float time : {0.0f, 1.0f}) {
+            Color expected = with.color;
+            expected.a = 0.3f;
+            EXPECT_EQ(colors.Evaluate(time), expected) << with.type << " " << with.zone;
+        }
+    }
+}
+
+// The Sun's narrow rings have their own picture, shape and colour; a ring of any other planet is as wide as its record
+// says.
+TEST_F(Builder, ShapesTheSunsNarrowRingsAndSizesAnyOther) {
+    const struct {
+        const char* name;
+        float ringSize;
+        int segments;
+        float inner, outer;
+        std::optional<Color> color;
+        bool narrowPicture;
+        std::optional<bool> shadow;
+    } cases[] = {
+        {"Saturn", 0, 32, 1.5f, 2.5f, {}, false, {}},
+        {"Uranus", 0, 8, 1.9f, 2, Colors::Cyan, true, false},
+        {"Jupiter", 0, 8, 1.36f, 1.51f, Colors::Grey, true, false},
+        {"Haumea", 0, 8, 1.9f, 2, Colors::Grey, true, true},
+        {"X b", 3, 32, 0, 3, {}, false, {}},
+    };
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.name);
+        BuildAlone({.NAME = with.name, .TYPE = "Planet", .RINGSIZE = with.ringSize, .SMAXIS_AU = 1});
+        const auto* ring = LastCloseUp().FindInChildren<Ring>();
+        ASSERT_TRUE(ring);
+        EXPECT_EQ(ring->segments, with.segments);
+        EXPECT_FLOAT_EQ(ring->innerRadius, with.inner);
+        EXPECT_FLOAT_EQ(ring->outerRadius, with.outer);
+        EXPECT_EQ(ring->texture == rig.builder.uranusRing, with.narrowPicture);
+        EXPECT_EQ(ring->color, with.color.value_or(ring->color));
+        EXPECT_EQ(ring->castsShadow, with.shadow.value_or(ring->castsShadow));
+    }
+    BuildAlone({.NAME = "Y b", .TYPE = "Planet", .SMAXIS_AU = 1});
+    EXPECT_FALSE(LastCloseUp().FindInChildren<Ring>());
+}
+
+// A given water emission is the level; without one a frozen world has a little water, a water world is covered, and a
+// lava world has lava seas only from 1500 K.
+TEST_F(Builder, FloodsAPlanetAsItsRecordOrItsKindSays) {
+    const struct {
+        const char* subtype;
+        float emission, kelvin, least, most;
+    } cases[] = {
+        {"Frozen world", 0, 0, 0, 0.1f},        {"Frozen world", 0.5f, 0, 0.5f, 0.5f}, {"Water world", 0, 0, 1, 1},
+        {"Water world", 0.3f, 0, 0.3f, 0.3f},   {"Lava world", 0, 1499, 0, 0},         {"Lava world", 0, 1500, 0, 0.2f},
+        {"Lava world", 0.7f, 1499, 0.7f, 0.7f},
+    };
+    for (const auto& with : cases) {
+        float highest = 0;
+        for (int draw = 0; draw < 20; ++draw) {
+            BuildAlone({.NAME = "X b",
+                        .TYPE = "Planet",
+                        .PLANETTYPE = "Terrestrial",
+                        .PLANETSUBTYPE = with.subtype,
+                        .WATER_EMISSION = with.emission,
+                        .EST_TEMPERATURE = with.kelvin,
+                        .SMAXIS_AU = 1});
+            const float level = LastCloseUp().Get<Planet>().waterLevel;
+            EXPECT_THAT(level, testing::AllOf(testing::Ge(with.least), testing::Le(with.most)))
+                << with.subtype << " " << with.emission << " " << with.kelvin;
+            highest = std::max(highest, level);
+        }
+        // A drawn level is drawn anew for each planet.
+        if (with.least < with.most) {
+            EXPECT_GT(highest, with.least) << with.subtype << " " << with.kelvin;
+        }
     }
 }
 

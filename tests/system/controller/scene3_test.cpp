@@ -36,6 +36,30 @@ TEST_F(Scene3Test, EachSystemStartsAtTheSpeedOfItsKind) {
     }
 }
 
+// A stored mode that no toggle stands for is kept, and the toggles stay as the scene made them.
+TEST_F(Scene3Test, TheStoredStarNameModeSwitchesItsToggle) {
+    const struct {
+        std::optional<int> stored;
+        int mode;
+        bool none, familiar, all;
+    } cases[] = {{{}, 1, false, true, false},
+                 {0, 0, true, false, false},
+                 {1, 1, false, true, false},
+                 {2, 2, false, false, true},
+                 {5, 5, true, false, false}};
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.mode);
+        Saves().DeleteKey("AllStarNames");
+        if (with.stored) Saves().Save("AllStarNames", *with.stored);
+        Start();
+        const Scene3& controller = The<Scene3>();
+        EXPECT_EQ(Scene3Globals::showAllStarNames, with.mode);
+        EXPECT_EQ(controller.NoneStarNames->IsOn(), with.none);
+        EXPECT_EQ(controller.FamiliarStarNames->IsOn(), with.familiar);
+        EXPECT_EQ(controller.AllStarNames->IsOn(), with.all);
+    }
+}
+
 TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) {
     Start();
     Open("Sirius");

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "engine/ui/view.h"
 #include "support/system_scene_test.h"
+#include "system/builder/radial_velocity_sine.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
@@ -81,6 +84,54 @@ TEST_F(PinTest, AVisitToABeltKeepsThatBeltAloneAboutTheCamera) {
     EXPECT_EQ(shown, std::vector<std::string>{"Asteroid belt"});
 }
 
+// A pair AB whose members stand that far apart, and a third star C about the centre of all three.
+std::string FarPairReply(float separationAu) {
+    return fmt::format(
+        R"([{{"SystemName":"Far","SystemType":"Triple","OrbitalMechanics":{{"SMAxis_au":20000}},"SystemComponents":[)"
+        R"({{"Name":"AB","Type":"Mass Center","OrbitalMechanics":{{"SMAxis_au":{}}},"Children":[)"
+        R"({{"Name":"A","Type":"Star","Children":[{{"Name":"A b","Type":"Planet","OrbitalMechanics":{{"SMAxis_au":1}}}}]}},)"
+        R"({{"Name":"B","Type":"Star"}}]}},{{"Name":"C","Type":"Star"}}]}}])",
+        separationAu);
+}
+
+// The star of a visited planet lights it alone with its partner, once that pair is spread wider than 1000 AU.
+TEST_F(PinTest, AFarFlungPairLightsItsOwnPlanets) {
+    Start();
+    for (const auto& [separation, othersLit] : {std::pair{2004.0f, false}, {1996.0f, true}}) {
+        server.Script({{200, FarPairReply(separation)}});
+        Open("Far");
+        Choose("A b", "Visit");
+        RunFor(4);
+        ASSERT_EQ(Pin().CurrentStage(), Stage::Orbit);
+        const auto lit = [](const std::string& star) {
+            const auto point =
+                std::ranges::find(Scene3Globals::FloatingTargets, star,
+                                  [](const Ref<FloatingTarget>& target) { return target->Owner().name; });
+            return (*point)->Owner().Child(0).IsActiveSelf();
+        };
+        EXPECT_TRUE(lit("B")) << separation;
+        EXPECT_EQ(lit("C"), othersLit) << separation;
+        Press("Leave orbit");
+        RunFor(5);
+        EXPECT_TRUE(lit("C")) << separation;
+    }
+}
+
+// Hiding them again adds nothing to what was seen, so one showing brings back just the trails that were seen.
+TEST_F(PinTest, TrailsHiddenTwiceComeBackAsTheyWereAfterOneShowing) {
+    Start();
+    Scene3Globals& globals = Scene3Globals::Instance();
+    Object& unseen = *Scene3Globals::OrbitTrails.front();
+    unseen.SetActive(false);
+    const std::size_t seen = Active(Scene3Globals::OrbitTrails);
+    globals.ToggleAllTrails(false);
+    globals.ToggleAllTrails(false);
+    EXPECT_EQ(Active(Scene3Globals::OrbitTrails), 0u);
+    globals.ToggleAllTrails(true);
+    EXPECT_EQ(Active(Scene3Globals::OrbitTrails), seen);
+    EXPECT_FALSE(unseen.IsActiveSelf());
+}
+
 TEST_F(PinTest, OrbitsGoOnTurningThroughAVisitAndAZoom) {
     Start();
     Open("Alpha Centauri");
@@ -109,7 +160,8 @@ TEST_F(PinTest, ASubSystemComesToTheCentreAloneAndGoesBack) {
     Choose("Proxima Centauri", "Centre");
     RunFor(3.5f);
     EXPECT_LT(Distance(Target("Proxima Centauri").Position(), Scene3Globals::Instance().MC->Position()), 1);
-    EXPECT_LT(Pin().Scene3MaintainDistance->distance, MetresPerAstronomicalUnit);
+    // Twice the orbit of its planet b.
+    EXPECT_TRUE(Shows("0.03584161 AU"));
     EXPECT_THROW(Target("Toliman"), std::runtime_error);
     EXPECT_NO_THROW(Target("Proxima Centauri b"));
 
@@ -117,6 +169,22 @@ TEST_F(PinTest, ASubSystemComesToTheCentreAloneAndGoesBack) {
     RunFor(6);
     EXPECT_NO_THROW(Target("Toliman"));
     EXPECT_LT(Distance(Target("Proxima Centauri").Position(), home), distance * 1e-4);
+}
+
+// A pair is seen from half its distance to the centre of the system; a zoom starts from the last one's measure.
+TEST_F(PinTest, ASubSystemIsSeenFromTheMeasureOfItsCentre) {
+    Start();
+    Open("Alpha Centauri");
+    for (const auto& [body, distance] : {std::pair{"Toliman", "91.38592 AU"},
+                                         {"Proxima Centauri", "0.03584161 AU"},
+                                         {"Rigil Kentaurus", "91.38592 AU"}}) {
+        Choose(body, "Centre");
+        RunFor(3.5f);
+        EXPECT_TRUE(Shows(distance)) << body;
+        EXPECT_TRUE(Rect::At({}, Screen().Size()).Contains(PointOf(body))) << body;
+        Press("Zoom out");
+        RunFor(3.5f);
+    }
 }
 
 TEST_F(PinTest, TheBodyThatWasPickedStaysOnScreenInItsSubSystem) {
@@ -158,6 +226,23 @@ TEST_F(PinTest, ASystemOpensAtTheDistanceOfItsLayoutWithItsStarsOnScreenAndItsPa
         Tap(PointOf("Proxima Centauri") + miss);
         EXPECT_EQ(Title(), "Proxima Centauri");
     }
+}
+
+// Castor's C pair would be one speck from where its system is seen. Drawn apart, its whirl is slowed so that each star
+// can be followed and tapped.
+TEST_F(PinTest, ACloseCompanionIsDrawnApartAndTurnsSlowlyEnoughToTap) {
+    Start();
+    Open("Castor");
+    const FloatingOrbit& orbit = Target("Castor Ca").Owner().Get<FloatingOrbit>();
+    const auto& motion = orbit.Owner().Get<RadialVelocitySine>();
+    EXPECT_GT(glm::distance(PointOf("Castor Ca"), PointOf("Castor Cb")), 20);
+    EXPECT_GT(orbit.magnification, 100);
+    EXPECT_GT(std::abs(motion.DegreesPerSecond(orbit.angle)), 300);
+    const double angle = orbit.angle;
+    RunFor(1);
+    EXPECT_LT(std::abs(orbit.angle - angle), 30);
+    Tap(PointOf("Castor Cb"));
+    EXPECT_EQ(Title(), "Castor Cb");
 }
 
 TEST_F(PinTest, OpeningASystemEndsAnyFlight) {
