@@ -17,6 +17,8 @@ namespace {
 // A ringed planet is shrunk until its ring is no wider than this, in close-up units, and so fits an upright screen.
 constexpr float WidestRing = 1.42f;
 
+// Of the belt's radius.
+constexpr float BeltVisitDistance = 0.3f;
 // The scaler alone would leave a small planet a few pixels wide.
 constexpr float SmallBodyWidth = 1.45f;
 
@@ -98,6 +100,8 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     if (belt) {
         line.points = 20;
         CommonGlobals::ObjectTypes.emplace(sc.NAME, "Debris");
+        // A visit stands off where the near stretch of the belt can be seen sweeping by.
+        point.Get<FloatingTarget>().warpDistance = Length::Metres(radius * BeltVisitDistance);
     } else {
         CreatePlanetCloseUp(sc, point, solar);
     }
