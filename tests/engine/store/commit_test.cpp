@@ -19,8 +19,8 @@ struct StepLog : CommitSteps {
     explicit StepLog(fs::path folder) : folder(std::move(folder)) {}
 
     bool Sync(int file, const fs::path& path) const override {
-        struct stat open {
-        }, named{};
+        struct stat open = {};
+        struct stat named = {};
         const bool same = fstat(file, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino;
         EXPECT_TRUE(same) << "the file synced is not " << path;
         steps.push_back("sync " + Name(path));
@@ -61,7 +61,8 @@ TEST(FileCommitTest, AFlushedChangeIsOnStorageBeforeItReturns) {
     }
 }
 
-// Counts, in memory that both processes see, what the reader found.
+// Counts, in memory that both processes see, what the reader found. A miss is a look-up or load that failed, or a
+// count older than one read before.
 struct ReaderCounts {
     std::atomic<bool> saving{true};
     std::atomic<int> lookUps{0};
@@ -70,11 +71,13 @@ struct ReaderCounts {
 
 [[noreturn]] void LookUpWhileSaving(const fs::path& path, const std::string& ballast, ReaderCounts& counts) {
     const SaveFile file(path);
+    int last = 0;
     while (counts.saving) {
         try {
             const bool found = file.KeyExists("count") && file.Load<std::string>("ballast") == ballast;
-            file.Load<int>("count");
-            if (!found) ++counts.misses;
+            const int count = file.Load<int>("count");
+            if (!found || count < last) ++counts.misses;
+            last = count;
         } catch (const StoreError&) {
             ++counts.misses;
         }
@@ -96,7 +99,7 @@ TEST(FileCommitTest, AnotherProcessFindsTheFileWholeWhileItIsSaved) {
     const pid_t reader = fork();
     ASSERT_GE(reader, 0);
     if (reader == 0) LookUpWhileSaving(file.Path(), ballast, counts);
-    while (counts.lookUps == 0) usleep(100);
+    while (counts.lookUps == 0 && waitpid(reader, nullptr, WNOHANG) == 0) usleep(100);
     for (int count = 1; count <= 2000; ++count) file.Save("count", count);
     counts.saving = false;
     waitpid(reader, nullptr, 0);
