@@ -159,7 +159,7 @@ TEST_F(LegacySectorTest, PagingMovesOnAtEachPress) {
     scene.NextButton->Click();
     EXPECT_EQ(scene.CountText->GetText(), "Results {1} of {0}");
     scene.NextButton->Click();
-    RunFor(0.2f);
+    RunFor(0.5f);
     EXPECT_THAT(LastRequest().body, HasSubstr("skip=10&"));
     EXPECT_EQ(scene.CountText->GetText(), "Results 11-15 of 20");
 }

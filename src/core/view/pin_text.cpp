@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/screen.h"
+#include "engine/ui/view.h"
 
 namespace Zentara {
 namespace {
@@ -65,6 +66,7 @@ std::vector<Rect> LabelCrowd::ObstacleRects() const {
     std::vector<Rect> rects;
     for (const Ref<RectTransform>& obstacle : obstacles) {
         if (!obstacle || !obstacle->IsActive()) continue;
+        if (const auto* view = obstacle->Owner().Find<View>(); view && !view->IsShown()) continue;
         const CanvasGroup* group = obstacle->Owner().FindInParents<CanvasGroup>();
         if (!group || group->alpha > 0.1f) rects.push_back(obstacle->ScreenRect());
     }

@@ -30,7 +30,7 @@ private:
 // screen, so that every name on show can be read whole. The name of the picked target always shows.
 class LabelCrowd : public Component {
 public:
-    // Parts of the interface that the labels keep clear of while those are on show, such as the pin.
+    // Parts of the interface that the labels keep clear of while those are on show, such as the pin or a sheet.
     std::vector<Ref<RectTransform>> obstacles;
     // The pin, whose target is the one picked.
     Ref<TargetLabel> pin;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/motion.h"
@@ -11,7 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr float GrowSeconds = 2;
-constexpr float BarHeight = 10, PieSize = 230, DotSize = 14;
+constexpr float DotSize = 14;
 
 // A drawing that comes in over GrowSeconds.
 class Growing : public Element {
@@ -33,9 +35,10 @@ public:
         painter.Box(track, Color(0.5f, 0.55f, 0.65f, 0.2f), {.radius = FullyRound});
         if (entry_.count <= 0) return;
         // Overlapping pills, from the far end back, make the colours run along the bar.
-        const float length = std::max(track.Width() * share_ * Grown(), BarHeight);
-        for (float end = length; end >= BarHeight; end -= Piece) {
-            const Rect piece{{std::max(end - Piece - 2 * BarHeight, 0.0f), 0}, {end, track.Height()}};
+        const float thickness = track.Height();
+        const float length = std::max(track.Width() * share_ * Grown(), thickness);
+        for (float end = length; end >= thickness; end -= Piece) {
+            const Rect piece{{std::max(end - Piece - 2 * thickness, 0.0f), 0}, {end, thickness}};
             painter.Box(piece, Lerp(entry_.from, entry_.to, end / length), {.radius = FullyRound});
         }
     }
@@ -55,21 +58,24 @@ public:
         for (const ChartEntry& entry : entries_) {
             const auto sweep = static_cast<float>(360 * Grown() * std::max(entry.count, 0) / total_);
             const float gap = entries_.size() > 1 ? std::min(style_.gapDegrees, sweep / 3) : 0;
-            DrawSlice(painter, entry, start + gap / 2, sweep - gap);
+            const float middle = Radians(start + sweep / 2);
+            const Vec2 outwards = entries_.size() > 1 ? Vec2(std::sin(middle), -std::cos(middle)) : Vec2(0);
+            DrawSlice(painter, entry, GetRect().LocalRect().Center() + style_.extrusion * outwards, start + gap / 2,
+                      sweep - gap);
             start += sweep;
         }
     }
 
 private:
     // Rings that overlap a little, from the inner colour to the outer.
-    void DrawSlice(Painter& painter, const ChartEntry& entry, float start, float sweep) const {
+    void DrawSlice(Painter& painter, const ChartEntry& entry, Vec2 center, float start, float sweep) const {
         constexpr int Rings = 8;
         if (sweep <= 0) return;
         for (int ring = 0; ring < Rings; ++ring) {
             const float inner = Lerp(style_.hole, 1.0f, static_cast<float>(ring) / Rings);
             const float outer = Lerp(style_.hole, 1.0f, (static_cast<float>(ring) + 1.4f) / Rings);
             const Color color = Lerp(entry.to, entry.from, 0.35f + 0.65f * static_cast<float>(ring) / (Rings - 1));
-            painter.Arc(GetRect().LocalRect().Center(), inner * PieSize / 2, outer * PieSize / 2, start, sweep, color);
+            painter.Arc(center, inner * style_.radius, outer * style_.radius, start, sweep, color);
         }
     }
 
@@ -91,49 +97,85 @@ Object& AddGroup(Object& parent, const char* name, Direction direction, float sp
     return group;
 }
 
-Text& AddText(Object& parent, const Template& label, const std::string& content) {
+Text& AddText(Object& parent, const Template& label, const std::string& content, float size) {
     Text& text = label(parent).Get<Text>();
     text.SetText(content);
+    text.SetFontSize(size);
     return text;
 }
 
-void AddNameAndCount(Object& row, const ChartEntry& entry, const Template& label) {
-    RectOf(AddText(row, label, entry.name)).SetHints({.grow = 1});
-    AddText(row, label, GroupedDigits(entry.count)).SetBold(true);
+std::string Percent(double share, int fractionDigits) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(fractionDigits) << 100 * share << "\u202F%";
+    return text.str();
 }
 
-void AddLegendRow(Object& chart, const ChartEntry& entry, const Template& label) {
+void AddLegendRow(Object& chart, const ChartEntry& entry, double total, const Template& label, const PieStyle& style) {
+    constexpr float LegendSize = 13;
     Object& row = AddGroup(chart, "Legend", Direction::Row, 10);
     Object& dot = RectOf(row.AddChild("Dot")).Place(Placement::At(Anchor::Center, {}, Vec2{DotSize})).Owner();
     Image& image = dot.Add<Image>();
     image.color = entry.from;
     image.box.radius = FullyRound;
-    AddNameAndCount(row, entry, label);
+    RectOf(AddText(row, label, entry.name, LegendSize)).SetHints({.grow = 1});
+    AddText(row, label, Percent(std::max(entry.count, 0) / total, style.fractionDigits), LegendSize);
+    AddText(row, label, GroupedDigits(entry.count), LegendSize).SetBold(true);
+}
+
+Object& AddBar(Object& parent, const ChartEntry& entry, float share, const BarStyle& style) {
+    Object& bar = RectOf(parent.AddChild("Bar")).SetHints({.height = style.barSize, .grow = 1}).Owner();
+    bar.Add<Bar>(entry, share);
+    return bar;
+}
+
+// Its name and count on a line over the bar.
+void AddStackedCategory(Object& chart, const ChartEntry& entry, float share, const Template& label,
+                        const BarStyle& style) {
+    Object& category = AddGroup(chart, "Category", Direction::Column, 3);
+    Object& labels = AddGroup(category, "Labels", Direction::Row, style.countGap);
+    RectOf(AddText(labels, label, entry.name, style.nameSize)).SetHints({.grow = 1});
+    AddText(labels, label, GroupedDigits(entry.count), style.countSize).SetBold(true);
+    AddBar(category, entry, share, style);
+}
+
+// Its name in a column before the bar, and its count after it.
+void AddCategoryBeside(Object& chart, const ChartEntry& entry, float share, const Template& label,
+                       const BarStyle& style) {
+    Object& category = AddGroup(chart, "Category", Direction::Row, style.countGap);
+    Text& name = AddText(category, label, entry.name, style.nameSize);
+    name.SetAlign(Align::End);
+    RectOf(name).SetHints({.width = style.nameWidth});
+    AddBar(category, entry, share, style);
+    AddText(category, label, GroupedDigits(entry.count), style.countSize).SetBold(true);
 }
 
 }  // namespace
 
-Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label) {
-    Object& chart = AddGroup(parent, "BarChart", Direction::Column, 11);
-    int most = 1;
-    for (const ChartEntry& entry : entries) most = std::max(most, entry.count);
+Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,
+                    const BarStyle& style) {
+    Object& chart = AddGroup(parent, "BarChart", Direction::Column, style.barGap);
+    chart.Get<LayoutGroup>().EditStyle().padding = style.padding;
+    RectOf(chart).SetHints({.minHeight = style.height});
+    double most = style.minValue + 1;
+    for (const ChartEntry& entry : entries) most = std::max<double>(most, entry.count);
     for (const ChartEntry& entry : entries) {
-        Object& category = AddGroup(chart, "Category", Direction::Column, 3);
-        AddNameAndCount(AddGroup(category, "Labels", Direction::Row, 10), entry, label);
-        Object& bar = RectOf(category.AddChild("Bar")).SetHints({.height = BarHeight}).Owner();
-        bar.Add<Bar>(entry, static_cast<float>(entry.count) / static_cast<float>(most));
+        const auto share = static_cast<float>((entry.count - style.minValue) / (most - style.minValue));
+        (style.nameWidth > 0 ? AddCategoryBeside : AddStackedCategory)(chart, entry, std::max(share, 0.0f), label,
+                                                                       style);
     }
     return chart;
 }
 
 Object& AddPieChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,
                     const PieStyle& style) {
-    Object& chart = AddGroup(parent, "PieChart", Direction::Column, 9);
+    Object& chart = AddGroup(parent, "PieChart", Direction::Column, style.lineSpacing);
+    RectOf(chart).SetHints({.minHeight = style.height});
     double total = 0;
     for (const ChartEntry& entry : entries) total += std::max(entry.count, 0);
-    if (total > 0)
-        RectOf(chart.AddChild("Pie")).SetHints({.height = PieSize + 16}).Owner().Add<Pie>(entries, total, style);
-    for (const ChartEntry& entry : entries) AddLegendRow(chart, entry, label);
+    if (total <= 0) return chart;
+    const float size = 2 * (style.radius + style.extrusion) + 16;
+    RectOf(chart.AddChild("Pie")).SetHints({.height = size}).Owner().Add<Pie>(entries, total, style);
+    for (const ChartEntry& entry : entries) AddLegendRow(chart, entry, total, label, style);
     return chart;
 }
 

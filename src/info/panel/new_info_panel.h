@@ -91,7 +91,7 @@ private:
     ObjectList InfoPanelHZGroups, InfoPanelComponents, InfoPanelCompHZGroups, ComparisonHZGroups;
     // Whether the next row shows its stripe.
     bool flip = true;
-    std::vector<StatisticsPage> functions;
+    std::vector<ChosenPage> functions;
     int statIndex = 0;
     Ref<Object> ChartGO;
     TaskHandle recordQuery_, introQuery_, scrolling_;

@@ -10,7 +10,18 @@ namespace {
 
 namespace OS = OtherString;
 using G = CommonGlobals;
-constexpr ChartForm Bars = ChartForm::Bars, Pie = ChartForm::Pie, NeutronStarPie = ChartForm::NeutronStarPie;
+constexpr ChartKind Bars = ChartKind::Bars, Pie = ChartKind::Pie, NeutronStarPie = ChartKind::NeutronStarPie;
+
+// The forms' sizes are those of a screen twice as dense as the canvas.
+constexpr float Density = 0.5f;
+constexpr float NameSize = 26, CountSize = 30, CountSeparation = 65, BarSize = 40, BarHeight = 400, PieHeight = 600;
+constexpr float PieRadius = 200, PieExtrusion = 7, NeutronStarExtrusion = 50, NeutronStarSpacing = 5,
+                PieLineSpacing = 29;
+
+constexpr BarForm WideP{-150, 1.2f, 0, 200, 0, true, -50000}, WideL{-150, 1.5f, 0, 0, 0, false, -50000},
+    VariableP{-300, 1.1f, 400, 0, 0, true, -1000}, VariableL{-300, 1.5f, 480, 0, 1450, true, -1000},
+    StarsP{-300, 1, 300, 0, 0, true, -50000}, StarsL{-300, 1.5f, 300, 50, 880, true, -50000},
+    SpectralP{-80, 1.2f, 300, 250, 0, true, -100000}, SpectralL{-80, 1.5f, 230, 350, 680, true, -100000};
 
 std::string ClusterName(const std::string& type) {
     return G::GetNomenclatorTranslation(
@@ -22,7 +33,7 @@ std::string MagnetarName(const std::string& type) {
         RecordList<DefaultInfo>{G::GetSimbadType("Magnetar"), G::GetSimbadType("Soft Gamma Repeater")}, type);
 }
 
-constexpr StatisticsPage SystemTypes{OS::SystemType, Bars, &G::SystemTypes, Through<G::systemTypes>};
+constexpr StatisticsPage SystemTypes{OS::SystemType, Bars, &G::SystemTypes, Through<G::systemTypes>, &WideP, &WideL};
 constexpr StatisticsPage Clusters{OS::Type, Pie, &G::Clusters, ClusterName};
 constexpr StatisticsPage InterstellarGas{OS::Type, Pie, &G::InterstellarGas, Through<G::galacticStructures>};
 constexpr StatisticsPage Magnetars{OS::MagnetarChart, Pie, &G::MagnetarTypes, MagnetarName};
@@ -30,11 +41,13 @@ constexpr StatisticsPage PlanetClasses{OS::PlanetClassChart, Pie, &G::Planets, T
 constexpr StatisticsPage Disks{OS::DiskChart, Pie, &G::CircumstellarDisks, Through<G::diskTypes>};
 constexpr StatisticsPage NeutronStars{OS::NeutronStarChart, NeutronStarPie, &G::NeutronStarTypes,
                                       Through<G::pulsarTypes>};
-constexpr StatisticsPage StellarObjects{OS::Type, Bars, &G::StellarObjects, Through<G::simbadTypes>};
+constexpr StatisticsPage StellarObjects{OS::Type, Bars, &G::StellarObjects, Through<G::simbadTypes>, &WideP, &WideL};
 constexpr StatisticsPage YoungStars{OS::YoungStarChart, Pie, &G::EnvelopedStarTypes, Through<G::simbadTypes>};
-constexpr StatisticsPage VariableStars{OS::VariableStarChart, Bars, &G::VariableStarTypes, Through<G::simbadTypes>};
-constexpr StatisticsPage StarTypes{OS::StarChart, Bars, &G::StarTypes, Through<G::simbadTypes>};
-constexpr StatisticsPage SpectralTypes{OS::SpectralType, Bars, &G::SpTypes, Through<G::spectralInfos>};
+constexpr StatisticsPage VariableStars{OS::VariableStarChart,   Bars,       &G::VariableStarTypes,
+                                       Through<G::simbadTypes>, &VariableP, &VariableL};
+constexpr StatisticsPage StarTypes{OS::StarChart, Bars, &G::StarTypes, Through<G::simbadTypes>, &StarsP, &StarsL};
+constexpr StatisticsPage SpectralTypes{OS::SpectralType,          Bars,       &G::SpTypes,
+                                       Through<G::spectralInfos>, &SpectralP, &SpectralL};
 
 std::vector<StatisticsPage> PagesOfKind(const SystemComponent& c) {
     if (IsMagnetar(c)) return {Magnetars};
@@ -93,7 +106,7 @@ std::optional<std::pair<Color, Color>> SpectralColors(const std::string& code) {
 
 }  // namespace
 
-std::vector<StatisticsPage> StatisticsPages(const ObjectInfo& object, const std::string& currentObject) {
+std::vector<ChosenPage> StatisticsPages(const ObjectInfo& object, const std::string& currentObject, bool landscape) {
     std::vector<StatisticsPage> pages;
     if (!object.SYSTEMTYPE.IsAbsent()) pages.push_back(SystemTypes);
     if (!object.TYPE.IsAbsent() && object.TYPE != "Satellite Galaxy" && object.TYPE != "Region") {
@@ -101,19 +114,52 @@ std::vector<StatisticsPage> StatisticsPages(const ObjectInfo& object, const std:
                                                                                            : InterstellarGas);
     }
     StatisticsComponentParse(object.COMPONENT, currentObject, pages);
-    return pages;
+    std::vector<ChosenPage> chosen;
+    for (const StatisticsPage& page : pages)
+        chosen.push_back({page, landscape ? page.landscape : page.portrait, landscape});
+    return chosen;
 }
 
 std::vector<ChartEntry> ChartEntries(const StatisticsPage& page) {
     std::vector<ChartEntry> entries;
     for (const auto& row : *page.rows) {
         auto colors = GradientColors(entries.size());
-        if (page.form == Bars) colors = SpectralColors(row->TYPE).value_or(colors);
+        if (page.kind == Bars) colors = SpectralColors(row->TYPE).value_or(colors);
         const bool unknown = row->TYPE == "Unknown" || row->TYPE == "UKN";
         entries.push_back({unknown ? G::Other(OS::UnknownSpectralClass) : page.translate(row->TYPE), row->COUNT,
                            colors.first, colors.second});
     }
     return entries;
+}
+
+BarStyle BarStyleOf(const BarForm& form, bool landscape) {
+    const float scale = Density * form.scale;
+    BarStyle style{.nameSize = NameSize * scale,
+                   .countSize = CountSize * scale,
+                   .nameWidth = landscape ? -form.Separation * scale : 0,
+                   .countGap = CountSeparation * scale,
+                   .barSize = BarSize * scale,
+                   .barGap = BarSize * scale / 2,
+                   .minValue = form.minValue,
+                   .height = BarHeight * Density};
+    // The forms are those of a chart turned a quarter to the right, so that its bars run across: its left padding
+    // stands above the bars, and its top one after them.
+    if (form.isVLG) style.padding = {.top = form.leftPadding * Density, .right = form.topPadding * Density};
+    return style;
+}
+
+PieStyle PieStyleOf(ChartKind kind) {
+    const bool neutronStars = kind == NeutronStarPie;
+    return {.radius = PieRadius * Density,
+            .extrusion = (neutronStars ? NeutronStarExtrusion : PieExtrusion) * Density,
+            .gapDegrees = neutronStars ? NeutronStarSpacing : 1,
+            .lineSpacing = PieLineSpacing * Density,
+            .fractionDigits = 2,
+            .height = PieHeight * Density};
+}
+
+float BottomPaddingOf(const BarForm& form) {
+    return form.bottomPadding * Density;
 }
 
 }  // namespace Zentara

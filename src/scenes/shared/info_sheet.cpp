@@ -64,7 +64,7 @@ void FillComparisonPage(Object& page, NewInfoPanel& panel) {
     panel.CompareInfoText = AddRows(page, "Comparison");
 }
 
-void FillStatisticsPage(const Page& page, NewInfoPanel& panel) {
+void FillStatisticsPage(const Sheet& sheet, const Page& page, NewInfoPanel& panel) {
     Object& head = AddRow(page.column, "Chart title");
     Button& previous = AddIconButton(head, "Previous chart", "chevron_left", Emphasis::Secondary);
     Object& titles = Grow(AddColumn(head, "Titles", {}));
@@ -80,6 +80,8 @@ void FillStatisticsPage(const Page& page, NewInfoPanel& panel) {
     panel.StatisticsSection = AddRows(page.column, "Chart");
     Text& offline = AddNotice(page.column, "The statistics need the catalogue, which cannot be reached.");
     panel.onChartShown.Connect([&offline](bool hasRows) { offline.Owner().SetActive(!hasRows); });
+    // The charts of a landscape screen are made for its whole width.
+    page.tab.onValueChanged.Connect(page.column, [sheet](bool on) { WidenSheet(sheet, on); });
     page.tab.onSwitchedOn.Connect([&panel] {
         panel.CreateStatistics();
         panel.ShowChart(0);
@@ -107,6 +109,8 @@ InfoSheet AddInfoSheet(const Shell& shell, NewInfoPanel& panel) {
     SetTemplates(panel);
     const Sheet sheet = AddSheet(shell.sheets, "InfoPanel", Dynamic(), {.height = 0.74f, .fitContent = false});
     panel.InfoPanelContent = sheet.scroll;
+    // A name that the sheet would cut cannot be read.
+    shell.crowd.obstacles.emplace_back(sheet.view.GetRect());
 
     ToggleGroup& tabs = AddSegments(sheet.top, "Info tabs");
     const Page facts = AddPage(sheet, tabs, "Facts", panel);
@@ -118,7 +122,7 @@ InfoSheet AddInfoSheet(const Shell& shell, NewInfoPanel& panel) {
     FillComparisonPage(comparison.column, panel);
     panel.CompareButton = comparison.tab.Owner();
     comparison.tab.onSwitchedOn.Connect(panel, &NewInfoPanel::CreateComparison);
-    FillStatisticsPage(AddPage(sheet, tabs, "Statistics", panel), panel);
+    FillStatisticsPage(sheet, AddPage(sheet, tabs, "Statistics", panel), panel);
 
     // Until a record's rows are built, no tab may lead to what is left of the one before.
     panel.onCleared.Connect([&panel, &title = sheet.title, &globals = shell.globals, &first = facts.tab] {

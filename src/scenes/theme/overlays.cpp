@@ -36,6 +36,15 @@ void PlaceSheet(View& view, const SheetStyle& style, bool landscape) {
 
 }  // namespace
 
+void WidenSheet(const Sheet& sheet, bool wide) {
+    constexpr float LeftForTheSky = 0.38f;  // of the screen's width, which the title needs
+    if (!Screen().IsLandscape()) return;
+    Placement placement = sheet.view.GetRect().GetPlacement();
+    const float widest = std::min(MostSheetWidth, (1 - LeftForTheSky) * static_cast<float>(Screen().width));
+    placement.sizeDelta.x = wide ? std::max(widest, SideSheetWidth) : SideSheetWidth;
+    sheet.view.GetRect().Place(placement);
+}
+
 Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const SheetStyle& style) {
     Object& root = AddColumn(parent, std::move(viewName), {.padding = {.bottom = Space::Medium}});
     RectOf(root).SetHints({.maxWidth = MostSheetWidth});

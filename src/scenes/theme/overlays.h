@@ -26,6 +26,9 @@ struct Sheet {
     Object& footer;  // a row of equal widths that stays under the body
 };
 Sheet AddSheet(Object& parent, std::string viewName, const Caption& title, const SheetStyle& style = {});
+// At the side of a landscape screen: lets the sheet take the room of a page that needs the wide screen, or gives it
+// back. Turning the screen gives it back too.
+void WidenSheet(const Sheet& sheet, bool wide);
 // In pixels: what the sheets on show leave of `sky`, a sheet at the right taking its width and one at the bottom its
 // height.
 Rect UncoveredBySheets(Rect sky);

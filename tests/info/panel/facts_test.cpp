@@ -141,7 +141,7 @@ TEST(ComponentPictures, FollowTheFirstRuleThatHolds) {
 TEST(StatisticsPages, FitTheObjectAndItsCurrentBody) {
     const auto titles = [](const ObjectInfo& object, const std::string& current) {
         std::vector<int> found;
-        for (const StatisticsPage& page : StatisticsPages(object, current)) found.push_back(page.title);
+        for (const ChosenPage& chosen : StatisticsPages(object, current, false)) found.push_back(chosen.page.title);
         return found;
     };
     const auto star = NewRecord(SystemComponent{.NAME = "A", .TYPE = "T Tauri star", .BASE1 = "K"});
@@ -152,6 +152,41 @@ TEST(StatisticsPages, FitTheObjectAndItsCurrentBody) {
     EXPECT_THAT(titles(system, "Pair"), ElementsAre(SystemType));
     EXPECT_THAT(titles(system, "A"), ElementsAre(SystemType, Type, YoungStarChart, SpectralType));
     EXPECT_THAT(titles({.TYPE = "Region"}, ""), testing::IsEmpty());
+}
+
+// The screen's orientation when the pages are made chooses each bar chart's form; a pie chart has one form alone.
+TEST(StatisticsPages, TakeTheFormOfTheOrientation) {
+    const auto variable = NewRecord(SystemComponent{.NAME = "V", .TYPE = "Cepheid", .BASE1 = "F"});
+    const auto counted = std::exchange(CommonGlobals::VariableStarTypes, {NewRecord(DBStats("Cepheid", 5))});
+    const ObjectInfo system{.NAME = "V", .SYSTEMTYPE = "Single Star", .COMPONENT = {variable}};
+    struct Case {
+        bool landscape;
+        std::vector<float> nameWidths, barSizes;
+        std::vector<int> leastValues;
+    };
+    const Case cases[] = {
+        {false, {0, 0, 0, 0}, {24, 24, 22, 24}, {-50000, -50000, -1000, -100000}},
+        {true, {112.5f, 112.5f, 225, 60}, {30, 30, 30, 30}, {-50000, -50000, -1000, -100000}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> nameWidths, barSizes;
+        std::vector<int> leastValues;
+        for (const ChosenPage& chosen : StatisticsPages(system, "V", c.landscape)) {
+            ASSERT_TRUE(chosen.form);
+            const BarStyle style = BarStyleOf(*chosen.form, chosen.landscape);
+            nameWidths.push_back(style.nameWidth);
+            barSizes.push_back(style.barSize);
+            leastValues.push_back(style.minValue);
+        }
+        EXPECT_EQ(nameWidths, c.nameWidths);
+        EXPECT_EQ(barSizes, c.barSizes);
+        EXPECT_EQ(leastValues, c.leastValues);
+    }
+    const PieStyle plain = PieStyleOf(ChartKind::Pie), neutronStars = PieStyleOf(ChartKind::NeutronStarPie);
+    EXPECT_EQ(std::tuple(plain.radius, plain.extrusion, plain.lineSpacing, plain.fractionDigits),
+              std::tuple(100.0f, 3.5f, 14.5f, 2));
+    EXPECT_EQ(std::tuple(neutronStars.extrusion, neutronStars.gapDegrees), std::tuple(25.0f, 5.0f));
+    CommonGlobals::VariableStarTypes = counted;
 }
 
 TEST(Introduction, IsTidiedIntoOneParagraph) {
