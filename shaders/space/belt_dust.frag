@@ -37,6 +37,8 @@ void main() {
     float radius = length(vPoint.xz);
     float across = radius - uEdges.x;
     if (across < 0.0 || radius > uEdges.y) discard;
+    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w);
+    if (rocks >= 1.0) discard;
     float angle = atan(vPoint.x, vPoint.z);
     // From the plane of the belt to pixels on screen.
     mat2 fromScreen = mat2(dFdx(vPoint.xz), dFdy(vPoint.xz));
@@ -49,6 +51,5 @@ void main() {
     float cell = (uEdges.y - uEdges.x) / 512.0 * exp2(fine);
     float light = Points(cell, across, radius, angle, toScreen, uint(fine + 64.0)) * (1.0 - blend) +
                   Points(cell * 2.0, across, radius, angle, toScreen, uint(fine + 65.0)) * blend;
-    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w);
     fragColor = vec4(RollOff(uColor * light * 0.8 * (1.0 - rocks)), 0.0);
 }

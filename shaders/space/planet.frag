@@ -16,17 +16,27 @@ uniform float uPaintedSeas; // 1: the colour map shows its own seas.
 uniform float uIceCaps;
 uniform float uFissures;
 
+// How white a colour of a map is: bright, and as grey as snow, which no desert is.
+float Whiteness(vec3 c) {
+    float least = min(min(c.r, c.g), c.b), most = max(max(c.r, c.g), c.b);
+    return smoothstep(0.45, 0.75, least) * smoothstep(0.72, 0.9, least / max(most, 1e-3));
+}
+
 // Where a map paints its own ice: its colour there, blurred, and how white it is, with a ragged soft edge in place of
 // the hard one that such maps draw along a parallel.
-vec4 PaintedIce(vec2 uv) {
-    vec3 around = vec3(0.0);
-    for (int i = 0; i < 8; ++i) {
-        float reach = (i % 2 == 0 ? 0.012 : 0.03) * (i / 2 % 2 == 0 ? -1.0 : 1.0);
-        around += textureLod(uAlbedo, uv + (i < 4 ? vec2(0.0, reach) : vec2(reach * 1.5, 0.0)), 0.0).rgb;
+vec4 PaintedIce(vec2 uv, vec3 here) {
+    const vec2 Far = vec2(0.0, 0.03);
+    vec3 north = textureLod(uAlbedo, uv - Far, 0.0).rgb, south = textureLod(uAlbedo, uv + Far, 0.0).rgb;
+    // Most of a planet is nowhere near its ice.
+    if (max(Whiteness(here), max(Whiteness(north), Whiteness(south))) < 0.02) return vec4(here, 0.0);
+    vec3 around = here + north + south;
+    const float Across[6] = float[6](-0.4, 0.4, -1.0, -0.4, 0.4, 1.0);
+    for (int i = 0; i < 6; ++i) {
+        around += textureLod(uAlbedo, uv + (i < 2 ? Far : Far.yx) * Across[i], 0.0).rgb;
     }
-    around /= 8.0;
+    around /= 9.0;
     float ragged = NoiseAt(uv * vec2(9.0, 5.0)).a - 0.5;
-    return vec4(around, smoothstep(0.3, 0.8, min(min(around.r, around.g), around.b) + ragged * 0.35));
+    return vec4(around, smoothstep(0.2, 0.8, Whiteness(around) + ragged * 0.35));
 }
 
 float Highlight(vec3 normal, vec3 ray, float smoothness) {
@@ -48,7 +58,7 @@ void main() {
     if (uPaintedSeas > 0.0) {
         // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
         // Its edge is blurred, and its inside keeps the map's own detail with a little grain of drifts.
-        vec4 ice = PaintedIce(uv);
+        vec4 ice = PaintedIce(uv, albedo / uExposure);
         float drifts = NoiseAt(uv * vec2(23.0, 11.0)).g - 0.5;
         vec3 snow = mix(albedo, ice.rgb * uExposure, 4.0 * ice.a * (1.0 - ice.a)) * (0.76 + 0.3 * drifts);
         painted *= 1.0 - ice.a;

@@ -11,6 +11,10 @@ float NearEyeFade(float distanceInRadii) {
     return SmoothStep(InverseLerp(0.8f, 2.0f, distanceInRadii));
 }
 
+float FromInsideFade(float eyeInRadii) {
+    return Clamp01(eyeInRadii * 1.2f);
+}
+
 void OrbitLine::Draw(const SpaceView& view) {
     const FloatingOrbit* orbit = Owner().FindInParents<FloatingOrbit>();
     if (!orbit || !orbit->parentPoint || thickness.value <= 0 || orbit->radius.value <= 0) return;
@@ -20,8 +24,7 @@ void OrbitLine::Draw(const SpaceView& view) {
     const float pixels = view.focalLength / glm::length(placement.eye);
     if (pixels < 1) return;
     const auto relativeThickness = static_cast<float>(thickness.InMetres() / radius);
-    // Seen from well inside, an orbit only runs round the horizon, and steps back.
-    const float opacity = Clamp01(glm::length(placement.eye) * 1.2f);
+    const float opacity = FromInsideFade(glm::length(placement.eye));
     if (relativeThickness > 0.25f) return DrawLane(placement, relativeThickness, opacity);
 
     // A small orbit needs few corners.

@@ -12,6 +12,10 @@ namespace Engine {
 // the orbit is wide, a line would cross the screen nearly straight, so it fades out there.
 float NearEyeFade(float distanceInRadii);
 
+// How much of a ring about a centre shows to an eye that is so many of the ring's radii from that centre: seen from
+// well inside, a ring only runs round the horizon, and steps back.
+float FromInsideFade(float eyeInRadii);
+
 // Shows the path of the FloatingOrbit on its object or a parent: a fine line that is brightest just behind the body,
 // or a faint lane of dust when it is thicker than a quarter of the orbit's radius.
 class OrbitLine : public SpaceRenderer {

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/clock.h"
 #include "engine/space/draw/drawing.h"
+#include "engine/space/orbit_line.h"
 
 namespace Engine {
 namespace {
@@ -60,7 +61,10 @@ void Belt::DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) co
     shader.Set("uEdges", edges);
     shader.Set("uPixels", rockPixels);
     shader.Set("uTurn", static_cast<float>(turned_));
-    shader.Set("uColor", Rgb(color));
+    // Edge on, the points would crowd into one line.
+    const float edgeOn = glm::length(placement.eye) > 0 ? std::abs(placement.eye.y) / glm::length(placement.eye) : 1;
+    const float shown = FromInsideFade(glm::length(placement.eye)) * Lerp(0.3f, 1.0f, (edgeOn - 0.03f) / 0.17f);
+    shader.Set("uColor", Rgb(color) * shown);
     DrawAnnulus(shader, {1, 0, 0}, {0, 0, 1}, edges.x, 1, 96);
 }
 
