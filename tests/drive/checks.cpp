@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/records/records.h"
+#include "core/settings/configuration.h"
 #include "engine/base/strings.h"
 #include "engine/device/input.h"
 #include "engine/store/saves.h"
@@ -15,7 +16,8 @@
 namespace Zentara::Drive {
 namespace {
 
-constexpr float LongestLoadingSeconds = 20;
+// A loading may wait for a request's whole deadline, and then take a few seconds of its own.
+constexpr float LoadingSecondsBesideRequests = 10;
 constexpr int MostBackPresses = 24;
 
 bool IsLoading() {
@@ -51,8 +53,8 @@ double StatusMegabytes(std::string_view field) {
 }  // namespace
 
 void RequireWayOut(Driver& driver) {
-    if (!driver.WaitUntil([] { return !IsLoading(); }, LongestLoadingSeconds))
-        throw std::runtime_error("loading does not end");
+    const float longest = static_cast<float>(Config().requestDeadline.count()) + LoadingSecondsBesideRequests;
+    if (!driver.WaitUntil([] { return !IsLoading(); }, longest)) throw std::runtime_error("loading does not end");
     for (int presses = 0; !IsAskingToExit(); ++presses) {
         if (presses == MostBackPresses) throw std::runtime_error("the back key does not lead out");
         PressBack(driver);

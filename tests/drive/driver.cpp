@@ -27,7 +27,17 @@ void RequireNoCaughtError() {
     if (Caught().count > 0) throw std::runtime_error("the frame loop caught an error: " + Caught().last);
 }
 
+std::chrono::steady_clock::time_point AppTime() {
+    const std::chrono::duration<double> seconds(Time().unscaledTime);
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds));
+}
+
 }  // namespace
+
+Driver::Driver(Application& app) : app_(app) {
+    RequestClock() = AppTime;
+}
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {

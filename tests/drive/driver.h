@@ -15,7 +15,8 @@ class Driver {
 public:
     static constexpr float FrameSeconds = 1 / 60.0f;
 
-    explicit Driver(Engine::Application& app) : app_(app) {}
+    // Requests' deadlines then pass on the app's clock, as everything else that the user would wait for.
+    explicit Driver(Engine::Application& app);
 
     // The clock would outrun any network, so a frame waits this long for the requests that are under way.
     std::chrono::milliseconds networkPatience{1000};

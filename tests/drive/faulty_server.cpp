@@ -28,7 +28,7 @@ constexpr const char* BoastfulStatistics = R"([{"NomenclatorVersion":999,"Galact
 }  // namespace
 
 std::vector<std::string> FaultyServer::Faults() {
-    return {"gone", "slow", "cut", "401", "500", "nonsense"};
+    return {"gone", "slow", "cut", "trickle", "401", "500", "nonsense"};
 }
 
 FaultyServer::FaultyServer(const std::string& fault, std::uint64_t seed, Driver& driver) : turn_(seed) {
@@ -43,10 +43,11 @@ FaultyServer::FaultyServer(const std::string& fault, std::uint64_t seed, Driver&
             if (fault == "slow") std::this_thread::sleep_for(150ms);
             FakeServer::Answer answer = FakeServer::Forward(real, request);
             answer.cutShort = fault == "cut";
+            answer.trickle = fault == "trickle";
             return answer;
         });
-    // Each reply then takes two seconds or so of the app's time.
-    if (fault == "slow") driver.networkPatience = 1ms;
+    // Each reply then takes two seconds or so of the app's time; a trickle runs into the requests' deadline.
+    if (fault == "slow" || fault == "trickle") driver.networkPatience = 1ms;
     // Nothing listens on port 1.
     Config().ServerAddress = fault == "gone" ? "https://127.0.0.1:1" : server_.Address();
     Config().PUB_KEY = server_.PublicKey();

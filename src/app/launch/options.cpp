@@ -23,6 +23,7 @@ constexpr Shape Origin{"URL", R"(https://(\[[0-9a-fA-F:]+\]|[\w.-]+)(:\d{1,5})?)
                        "https://HOST or https://HOST:PORT, with no path"};
 constexpr Shape Key{"HEX", "[0-9a-fA-F]{540}", "the 540 hexadecimal digits of an RSA-2048 public key"};
 constexpr Shape Count{"N", R"(\d{1,3})", "a whole number from 0 to 999"};
+constexpr Shape Seconds{"SECONDS", R"([1-9]\d{0,3})", "a whole number of seconds from 1 to 9999"};
 constexpr Shape Site{"URL", R"((https?://[^\s?#{}]*[^\s?#{}/])?)",
                      "an http(s) address with no final slash, or nothing"};
 constexpr Shape SitePattern{"URL", R"((https?://[^\s?#]*\{language\}([^\s?#]*[^\s?#/])?)?)",
@@ -76,6 +77,9 @@ void AddWindowOptions(CLI::App& parser, LaunchOptions& options) {
 void AddServerOptions(CLI::App& parser, LaunchOptions& options) {
     Configuration& config = options.configuration;
     const auto setLimit = [&config](const std::string& text) { config.MaxResubmissions = *ParseInt(text); };
+    const auto setDeadline = [&config](const std::string& text) {
+        config.requestDeadline = std::chrono::seconds(*ParseInt(text));
+    };
     const auto add = [&parser](const Setting& setting) { return Add(parser, "Servers", setting); };
     auto* server = add(TextSetting("server", config.ServerAddress, Origin,
                                    "The catalogue server; by default one is started on this machine"));
@@ -85,6 +89,8 @@ void AddServerOptions(CLI::App& parser, LaunchOptions& options) {
     parser.add_flag("--offline", options.offline, "Use no server, only the packed data")->group("Servers");
     add({"max-resubmissions", setLimit, Count, "How often a request is sent again after a 401 answer",
          std::to_string(config.MaxResubmissions)});
+    add({"request-deadline", setDeadline, Seconds, "How long a request may take in all",
+         std::to_string(config.requestDeadline.count())});
     add(TextSetting("encyclopedia", config.englishEncyclopediaAddress, Site, "The English encyclopedia"));
     add(TextSetting("encyclopedia-pattern", config.encyclopediaAddressPattern, SitePattern, "Its other languages"));
 }

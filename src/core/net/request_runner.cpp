@@ -74,6 +74,7 @@ Request ServerRequest(std::string uri, std::optional<Form> form) {
 }
 
 Task RunRequest(Request request, ReplyReader read, Completion action) {
+    request.http.deadline = Config().requestDeadline;
     for (int resubmissions = 0;; ++resubmissions) {
         HttpCall call(request.http);
         co_await call;

@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "engine/base/strings.h"
 #include "engine/net/connection_pool.h"
@@ -31,6 +32,7 @@ struct HttpCall::Transfer {
 
     void Start() {
         if (!Contains(request.url, "://")) return Fail("No server address is set");
+        expiry = RequestClock()() + request.deadline;
         pool = ConnectionPool::For(request.certificateHandler);
         easy = curl_easy_init();
         SetTarget();
@@ -79,6 +81,12 @@ struct HttpCall::Transfer {
         done = true;
     }
 
+    void ExpireWhenLate() {
+        if (done || RequestClock()() < expiry) return;
+        pool->Remove(easy);
+        Fail(fmt::format("No whole reply within {} s", request.deadline.count()));
+    }
+
     void Fail(std::string reason) {
         reply = {.connectionError = std::move(reason)};
         done = true;
@@ -87,6 +95,7 @@ struct HttpCall::Transfer {
     HttpRequest request;
     HttpReply reply;
     bool done = false;
+    std::chrono::steady_clock::time_point expiry;
     std::shared_ptr<ConnectionPool> pool;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -100,7 +109,9 @@ HttpCall::HttpCall(HttpRequest request) : transfer_(std::make_unique<Transfer>(s
 HttpCall::~HttpCall() = default;
 
 bool HttpCall::IsDone() {
-    if (!transfer_->done) transfer_->pool->Advance();
+    if (transfer_->done) return true;
+    transfer_->pool->Advance();
+    transfer_->ExpireWhenLate();
     return transfer_->done;
 }
 
@@ -110,6 +121,11 @@ const HttpReply& HttpCall::Reply() const {
 
 void HttpCall::await_suspend(Task::Frame frame) {
     SuspendUntil(frame, [this] { return IsDone(); });
+}
+
+DeadlineClock& RequestClock() {
+    static DeadlineClock clock = std::chrono::steady_clock::now;
+    return clock;
 }
 
 void WaitForHttpCalls(std::chrono::milliseconds limit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ namespace Engine {
 
 // A GET, or a POST when it has a form.
 struct HttpRequest {
+    // Enough for the largest reply, some 300 kB, on a link of 10 kB/s.
+    static constexpr std::chrono::seconds DefaultDeadline{30};
+
     std::string url;
     std::optional<Form> form;
     // With one, only HTTPS is spoken and no redirect is followed; without, the system's authorities validate the
@@ -20,6 +24,9 @@ struct HttpRequest {
     std::shared_ptr<const CertificateHandler> certificateHandler;
     std::string userAgent;
     std::chrono::seconds stallTimeout{15};
+    // The whole exchange, from the first try to connect to the last byte. Past it the request fails as if the
+    // connection were lost, however steadily the bytes come.
+    std::chrono::seconds deadline{DefaultDeadline};
     std::size_t maxReplyBytes = 64 << 20;
 };
 
@@ -49,6 +56,10 @@ private:
     struct Transfer;
     std::unique_ptr<Transfer> transfer_;
 };
+
+using DeadlineClock = std::function<std::chrono::steady_clock::time_point()>;
+// What deadlines are measured on: the steady clock, unless a run on a simulated clock lends its own.
+DeadlineClock& RequestClock();
 
 // Blocks until no request is under way, or for `limit`. For runs on a simulated clock, which would outrun the network.
 void WaitForHttpCalls(std::chrono::milliseconds limit);

@@ -83,6 +83,14 @@ TEST_F(RequestRunnerTest, FailsWithoutAnAddressOrAServer) {
     }
 }
 
+TEST_F(RequestRunnerTest, AReplyThatNeverEndsFailsByTheSetDeadlineLikeALostConnection) {
+    server.Script({{.body = "{}" + std::string(100, ' '), .trickle = true}});
+    Config().requestDeadline = std::chrono::seconds(1);
+    Finish(Ask());
+    EXPECT_THAT(log, ElementsAre(std::string(WentWrong) + "No whole reply within 1 s"));
+    EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
 TEST_F(RequestRunnerTest, ACallbackThatThrowsOnTrueIsCalledAgainWithFalse) {
     server.Script({{200, "{}"}});
     Finish(RunRequest(ServerRequest(ServerUri("/ask")), Read, [this](bool succeeded) {

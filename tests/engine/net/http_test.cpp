@@ -44,6 +44,24 @@ TEST(Http, GivesUpOnAnOversizedOrStalledReply) {
                 testing::HasSubstr("slow"));
 }
 
+// Fast enough for any stall limit, and endless for a user.
+TEST(Http, AReplyThatNeverEndsFailsByItsDeadline) {
+    FakeServer server(FakeServer::Protocol::Http);
+    server.Script({{.body = std::string(1000, 'x'), .trickle = true}});
+    EXPECT_EQ(Fetch({.url = server.Address(), .deadline = std::chrono::seconds(1)}).connectionError,
+              "No whole reply within 1 s");
+
+    // On a lent clock the default deadline passes as that clock says, however little real time went by.
+    auto lentTime = std::chrono::steady_clock::now();
+    RequestClock() = [&lentTime] { return lentTime; };
+    HttpCall call({.url = server.Address()});
+    EXPECT_FALSE(call.IsDone());
+    lentTime += HttpRequest::DefaultDeadline;
+    EXPECT_TRUE(call.IsDone());
+    EXPECT_EQ(call.Reply().connectionError, "No whole reply within 30 s");
+    RequestClock() = std::chrono::steady_clock::now;
+}
+
 TEST(Url, EscapesForEachPlaceInARequest) {
     Form form;
     form.Add("a b", "\x1f !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~é");

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <csignal>
+
 namespace Engine {
 namespace {
 
@@ -34,11 +36,26 @@ struct FakeServer::State {
         const Answer answer = answerer ? answerer(received) : FollowScript(received);
         if (answer.status == Answer::HangUp && request.ssl) SSL_shutdown(const_cast<SSL*>(request.ssl));
         response.status = answer.status;
-        if (!answer.cutShort) return response.set_content(answer.body, "application/json");
-        response.set_content_provider(answer.body.size(), "application/json",
-                                      [text = answer.body](auto, auto, auto& sink) {
-                                          sink.write(text.data(), text.size() / 2);
-                                          return false;
+        if (answer.cutShort) return Cut(answer.body, response);
+        if (answer.trickle) return Trickle(answer.body, response);
+        response.set_content(answer.body, "application/json");
+    }
+
+    static void Cut(const std::string& body, httplib::Response& response) {
+        response.set_content_provider(body.size(), "application/json", [body](auto, auto, auto& sink) {
+            sink.write(body.data(), body.size() / 2);
+            return false;
+        });
+    }
+
+    void Trickle(const std::string& body, httplib::Response& response) {
+        response.set_content_provider(body.size(), "application/json",
+                                      [this, body](std::size_t offset, auto, auto& sink) {
+                                          std::unique_lock guard(lock);
+                                          if (closing.wait_for(guard, TrickleInterval, [this] { return closed; }))
+                                              return false;
+                                          guard.unlock();
+                                          return sink.write(body.data() + offset, 1);
                                       });
     }
 
@@ -65,6 +82,8 @@ struct FakeServer::State {
 };
 
 FakeServer::FakeServer(Protocol protocol) : state_(std::make_unique<State>()) {
+    // A client that gives up on a reply under way must fail the next write, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     State& state = *state_;
     if (protocol == Protocol::Https) state.key.reset(EVP_RSA_gen(2048));
     state.server = state.key ? MakeTlsServer(state.key.get()) : std::make_unique<httplib::Server>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@ public:
     // With TLS it shows a self-signed, expired certificate for another host, with a key of its own.
     enum class Protocol { Https, Http };
 
+    static constexpr std::chrono::milliseconds TrickleInterval{400};
+
     struct Answer {
         // In place of a status: close the connection without a word, or keep it open and say nothing.
         static constexpr int HangUp = 0;
@@ -22,6 +25,8 @@ public:
         std::string body;
         // Promises the whole body, and hangs up after half of it.
         bool cutShort = false;
+        // Sends the body a byte at a time, one every TrickleInterval, faster than any stall limit notices.
+        bool trickle = false;
     };
 
     struct Received {
