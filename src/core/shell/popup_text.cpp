@@ -72,7 +72,7 @@ void PopupText::CreatePopup(const std::string& PopupName) {
     PopupDatabase& database = PopupDatabase::OfScene();
     // A message takes the place of the last one of its kind, and does not pile up on it.
     for (Popup* earlier : database.Owner().FindAll<Popup>()) {
-        if (earlier->Owner().name == rule.recipe) earlier->Hide();
+        if (earlier->Owner().name == rule.recipe) earlier->Withdraw();
     }
     Popup& popup = database.GetPopup(rule.recipe);
     popup.hideOnClickAnywhere = PopupName != "Exit";
@@ -80,7 +80,7 @@ void PopupText::CreatePopup(const std::string& PopupName) {
     SetTexts(popup, rule);
     if (Contains(PopupName, "Transition")) popup.autoHideDelay = TransitionSeconds;
     popup.Owner().Child(PopupPart::Card).Get<ContentFitterRefresh>().RefreshContentFitters();
-    popup.Show();
+    popup.ShowInTurn();
 }
 
 }  // namespace Zentara

@@ -12,6 +12,23 @@ void Popup::SetLabelTexts(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < std::min(texts.size(), labels.size()); ++i) labels[i]->SetText(texts[i]);
 }
 
+void Popup::ShowInTurn() {
+    for (Popup* other : World::Get().Root().FindAll<Popup>()) {
+        if (other == this || !other->AwaitsAnswer()) continue;
+        waiting_ = true;
+        // Another question may have come first by then.
+        other->onHidden.Connect(*this, &Popup::ShowInTurn);
+        return;
+    }
+    waiting_ = false;
+    Show();
+}
+
+void Popup::Withdraw() {
+    if (waiting_) return Owner().DestroyNow();
+    Hide();
+}
+
 void Popup::OnCreate() {
     View::OnCreate();
     onHidden.Connect(Owner(), &Object::Destroy);

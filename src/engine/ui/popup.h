@@ -20,12 +20,21 @@ public:
     // Gives the labels their texts in order; a text or a label too many is left alone.
     void SetLabelTexts(const std::vector<std::string>& texts);
 
+    // Shown, and left to the user's choice: no tap elsewhere and no time hides it.
+    bool AwaitsAnswer() const { return IsShown() && !hideOnClickAnywhere && !autoHide; }
+    // Shows it, unless another popup awaits an answer: then once that one has been answered and is gone, so that a
+    // popup never covers the question that the user is about to answer.
+    void ShowInTurn();
+    // Hides it, or drops it while it still waits for its turn.
+    void Withdraw();
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
 
 private:
     float shownSeconds_ = 0;
+    bool waiting_ = false;
 };
 
 // The scene's popup templates by name. Popups are made as children of its object.

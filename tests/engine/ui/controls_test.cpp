@@ -157,5 +157,30 @@ TEST_F(ControlsTest, APopupOutlivesTheTapThatOpenedItAndIsDestroyedOnceHidden) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(ControlsTest, APopupRaisedWhileAQuestionIsOpenWaitsUntilItIsAnswered) {
+    const auto add = [this](const std::string& name, bool asks) -> Ref<Popup> {
+        Popup& popup = canvas.AddChild(name).Add<Popup>();
+        popup.hideOnClickAnywhere = !asks;
+        return popup;
+    };
+    const Ref<Popup> notice = add("Notice", false), question = add("Question", true);
+    const Ref<Popup> late = add("Late", false), dropped = add("Dropped", false);
+    // A notice asks nothing, so it holds no question back.
+    notice->ShowInTurn();
+    question->ShowInTurn();
+    late->ShowInTurn();
+    dropped->ShowInTurn();
+    dropped->Withdraw();
+    RunFor(1);
+    EXPECT_TRUE(notice->IsShown() && question->IsShown());
+    EXPECT_FALSE(late->IsShown());
+    EXPECT_FALSE(dropped);
+
+    GoBack();
+    RunFor(1);
+    EXPECT_FALSE(question);
+    EXPECT_TRUE(late->IsShown());
+}
+
 }  // namespace
 }  // namespace Engine
