@@ -20,6 +20,24 @@ TEST_F(GalaxyPicking, ATargetWithoutAnIconOrARecordIsPickedLikeAnyOther) {
     Pin().CenterObject->Click();
 }
 
+// A finger that lands on a target to turn the view must leave the pick as it was; only a tap picks.
+TEST_F(GalaxyPicking, ADragThatStartsOnATargetPicksNothing) {
+    Object& stranger = world.Root().AddChild("Stranger");
+    stranger.localPosition = {0.8f, -1.2f, 0};
+    const FloatingTarget& target = stranger.Add<FloatingTarget>();
+    const std::string before = Title();
+    const Vec2 point = Pin().ScreenPosition(target).value();
+    Input().FingerDown(1, point);
+    Frame();
+    Input().FingerMove(1, point + Vec2(120, 40));
+    Frame();
+    Input().FingerUp(1);
+    RunFor(0.5f);
+    EXPECT_EQ(Title(), before);
+    Tap(Pin().ScreenPosition(target).value());
+    EXPECT_EQ(Title(), "Stranger");
+}
+
 TEST_F(GalaxyPicking, AVisitEndsWhereItWasMeantToWhateverHappensOnTheWay) {
     ASSERT_TRUE(Pin().PickNamed("Large Magellanic Cloud"));
     Pin().Visit->Click();
