@@ -92,8 +92,8 @@ void ServeHttps(const Service& service, const Identity& identity, const std::str
     const std::size_t connections = ConnectionsPerLoop();
     const auto context = TlsContext(identity);
     const auto [listener, bound] = Listen(host, port);
-    // Answers take the processor, and now and then the disk: a few more threads than cores keep both busy.
-    Workers workers(2 * std::max(2u, std::thread::hardware_concurrency()),
+    // Answers take the processor alone, as the catalogue stays in memory: more threads than cores would only queue.
+    Workers workers(std::max(2u, std::thread::hardware_concurrency()),
                     [&](const HttpRequest& request) { return Answer(service, request); });
     std::vector<std::unique_ptr<EventLoop>> loops;
     for (int i = 0; i < Loops; ++i)

@@ -206,8 +206,8 @@ Reply ErrorReply(int status, std::string_view reason) {
 
 Service::Service(std::filesystem::path catalogue, const std::filesystem::path& phraseFolder)
     : catalogue_(std::move(catalogue)) {
-    Database database(catalogue_, Database::Mode::ReadOnly);
-    for (Statement row = database.Prepare("SELECT english, es, de, fr FROM phrases"); row.Next();)
+    const auto database = catalogue_.Borrow();
+    for (Statement row = database->Prepare("SELECT english, es, de, fr FROM phrases"); row.Next();)
         phrases_.Add(std::string(row.Text(0)),
                      {std::string(row.Text(1)), std::string(row.Text(2)), std::string(row.Text(3))});
     phrases_.ReadFolder(phraseFolder);
@@ -217,9 +217,8 @@ Reply Service::Answer(std::string_view method, std::string_view path, std::strin
     try {
         const Endpoint& endpoint = FindEndpoint(method, path);
         RequireUtf8(path, "The address");
-        // Opening takes a fraction of a millisecond, and leaves the threads nothing to share.
-        Database database(catalogue_, Database::Mode::ReadOnly);
-        Request request{database, phrases_, path.substr(endpoint.path.size()), Form(body)};
+        const auto database = catalogue_.Borrow();
+        Request request{*database, phrases_, path.substr(endpoint.path.size()), Form(body)};
         return {200, endpoint.answer(request)};
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.reason);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "server/service/phrase_book.h"
+#include "server/storage/database_pool.h"
 
 namespace Zentara::Server {
 
@@ -24,7 +25,7 @@ public:
     Reply Answer(std::string_view method, std::string_view path, std::string_view body = {}) const;
 
 private:
-    std::filesystem::path catalogue_;
+    mutable Storage::DatabasePool catalogue_;
     PhraseBook phrases_;
 };
 

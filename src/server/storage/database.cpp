@@ -47,6 +47,8 @@ std::string_view Statement::Text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& path, Mode mode) : connection_(nullptr, sqlite3_close_v2) {
+    // Counting the memory in use would take one lock for every allocation of every thread.
+    [[maybe_unused]] static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(path.c_str(), &connection, access | SQLITE_OPEN_NOMUTEX, nullptr);
