@@ -46,8 +46,10 @@ std::string Message(const Reply& reply, bool close) {
 
 Connection::Connection(int socket, SSL_CTX* context, const ConnectionLimits& limits, Clock::time_point now)
     : socket_(socket), ssl_(SSL_new(context)), limits_(limits), deadline_(now + limits.readDeadline) {
-    if (!ssl_ || SSL_set_fd(ssl_, socket_) != 1) state_ = State::Closed;
-    SSL_set_accept_state(ssl_);
+    if (ssl_ && SSL_set_fd(ssl_, socket_) == 1)
+        SSL_set_accept_state(ssl_);
+    else
+        state_ = State::Closed;
 }
 
 Connection::~Connection() {
