@@ -25,12 +25,10 @@ constexpr int EventsAtOnce = 256;
 
 }  // namespace
 
-EventLoop::EventLoop(int listener, ssl_ctx_st* context, const ConnectionLimits& limits, std::size_t mostConnections,
-                     Workers& workers)
-    : listener_(listener),
+EventLoop::EventLoop(Reception& reception, ssl_ctx_st* context, const ConnectionLimits& limits, Workers& workers)
+    : reception_(reception),
       context_(context),
       limits_(limits),
-      mostConnections_(mostConnections),
       workers_(workers),
       epoll_(epoll_create1(EPOLL_CLOEXEC)),
       wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
@@ -43,6 +41,7 @@ EventLoop::EventLoop(int listener, ssl_ctx_st* context, const ConnectionLimits& 
 
 EventLoop::~EventLoop() {
     connections_.clear();
+    for (const int socket : arrivals_) close(socket);
     close(wake_);
     close(epoll_);
 }
@@ -59,7 +58,7 @@ void EventLoop::Run() {
             if (id == ListenerId) {
                 Accept(now);
             } else if (id == WakeId) {
-                TakeAnswers(now);
+                TakeMail(now);
             } else if (const auto found = connections_.find(id); found != connections_.end()) {
                 // While its answer is prepared, a connection hears only of its end.
                 if (found->second.events != 0)
@@ -76,8 +75,8 @@ void EventLoop::Run() {
 }
 
 void EventLoop::Accept(Clock::time_point now) {
-    while (connections_.size() < mostConnections_) {
-        const int socket = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    while (reception_.open < reception_.mostConnections) {
+        const int socket = accept4(reception_.listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
         // Another loop took it, or the process is out of descriptors: the next sweep tries again.
         if (socket < 0) {
@@ -86,21 +85,39 @@ void EventLoop::Accept(Clock::time_point now) {
         }
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        const std::uint64_t id = nextId_++;
-        Entry& entry = connections_[id];
-        entry.connection = std::make_unique<Connection>(socket, context_, limits_, now);
-        epoll_event event{.events = EPOLLIN, .data = {.u64 = id}};
-        if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) Fail("Cannot wait for a connection");
-        entry.events = EPOLLIN;
+        ++reception_.open;
+        EventLoop& next = *reception_.loops[reception_.turn++ % reception_.loops.size()];
+        if (&next == this)
+            Welcome(socket, now);
+        else
+            next.Adopt(socket);
     }
     // The rest wait in the listening socket's backlog until a connection closes.
     Listen(false);
 }
 
+void EventLoop::Adopt(int socket) {
+    {
+        const std::lock_guard lock(mailMutex_);
+        arrivals_.push_back(socket);
+    }
+    Wake();
+}
+
+void EventLoop::Welcome(int socket, Clock::time_point now) {
+    const std::uint64_t id = nextId_++;
+    Entry& entry = connections_[id];
+    entry.connection = std::make_unique<Connection>(socket, context_, limits_, now);
+    epoll_event event{.events = EPOLLIN, .data = {.u64 = id}};
+    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) Fail("Cannot wait for a connection");
+    entry.events = EPOLLIN;
+}
+
 void EventLoop::Listen(bool on) {
     if (on == listening_) return;
     epoll_event event{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.u64 = ListenerId}};
-    if (epoll_ctl(epoll_, on ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, listener_, &event) != 0) Fail("Cannot wait for clients");
+    if (epoll_ctl(epoll_, on ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, reception_.listener, &event) != 0)
+        Fail("Cannot wait for clients");
     listening_ = on;
 }
 
@@ -130,26 +147,33 @@ void EventLoop::Watch(std::uint64_t id, Entry& entry, std::uint32_t events) {
 void EventLoop::Drop(std::uint64_t id) {
     // Closing the socket takes it out of the epoll set.
     connections_.erase(id);
-    if (connections_.size() < mostConnections_) Listen(true);
+    if (--reception_.open < reception_.mostConnections) Listen(true);
 }
 
 void EventLoop::Deliver(std::uint64_t id, Reply reply) {
     {
-        const std::lock_guard lock(answersMutex_);
+        const std::lock_guard lock(mailMutex_);
         answers_.emplace_back(id, std::move(reply));
     }
+    Wake();
+}
+
+void EventLoop::Wake() {
     const std::uint64_t one = 1;
     if (write(wake_, &one, sizeof one) < 0 && errno != EAGAIN) Fail("Cannot wake a loop");
 }
 
-void EventLoop::TakeAnswers(Clock::time_point now) {
+void EventLoop::TakeMail(Clock::time_point now) {
     std::uint64_t count = 0;
     if (read(wake_, &count, sizeof count) < 0 && errno != EAGAIN) Fail("Cannot wake a loop");
     std::vector<std::pair<std::uint64_t, Reply>> answers;
+    std::vector<int> arrivals;
     {
-        const std::lock_guard lock(answersMutex_);
+        const std::lock_guard lock(mailMutex_);
         answers.swap(answers_);
+        arrivals.swap(arrivals_);
     }
+    for (const int socket : arrivals) Welcome(socket, now);
     for (auto& [id, reply] : answers) {
         // A connection that ended meanwhile has no use for its answer.
         const auto found = connections_.find(id);
@@ -167,7 +191,7 @@ void EventLoop::Sweep(Clock::time_point now) {
         connections_.at(id).connection->Expire(now);
         Step(id, now);
     }
-    if (connections_.size() < mostConnections_) Listen(true);
+    if (reception_.open < reception_.mostConnections) Listen(true);
 }
 
 }  // namespace Zentara::Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -12,12 +13,23 @@
 
 namespace Zentara::Server {
 
-// One thread's share of the connections: it accepts them, reads their requests and writes their replies, and
-// hands the answering to the workers. Several loops may share one listening socket.
+class EventLoop;
+
+// What the loops of one server share: the listening socket, the count of open connections, and the loops themselves,
+// which take new connections in turn whichever loop accepted them.
+struct Reception {
+    int listener = -1;
+    std::size_t mostConnections = 0;
+    std::vector<EventLoop*> loops;
+    std::atomic<std::size_t> open = 0;
+    std::atomic<std::size_t> turn = 0;
+};
+
+// One thread's share of the connections: it reads their requests and writes their replies, and hands the answering
+// to the workers.
 class EventLoop {
 public:
-    EventLoop(int listener, ssl_ctx_st* context, const ConnectionLimits& limits, std::size_t mostConnections,
-              Workers& workers);
+    EventLoop(Reception& reception, ssl_ctx_st* context, const ConnectionLimits& limits, Workers& workers);
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
@@ -34,27 +46,32 @@ private:
 
     void Accept(Clock::time_point now);
     void Listen(bool on);
+    // Thread-safe.
+    void Adopt(int socket);
+    void Welcome(int socket, Clock::time_point now);
     void Step(std::uint64_t id, Clock::time_point now);
     void Watch(std::uint64_t id, Entry& entry, std::uint32_t events);
     void Drop(std::uint64_t id);
+    // Thread-safe.
     void Deliver(std::uint64_t id, Reply reply);
-    void TakeAnswers(Clock::time_point now);
+    void Wake();
+    void TakeMail(Clock::time_point now);
     void Sweep(Clock::time_point now);
 
-    int listener_;
+    Reception& reception_;
     ssl_ctx_st* context_;
     const ConnectionLimits& limits_;
-    std::size_t mostConnections_;
     Workers& workers_;
     int epoll_ = -1;
-    // Written when a worker delivers an answer.
+    // Written when an answer or a connection is handed to this loop.
     int wake_ = -1;
     bool listening_ = false;
     std::unordered_map<std::uint64_t, Entry> connections_;
     std::uint64_t nextId_;
 
-    std::mutex answersMutex_;
+    std::mutex mailMutex_;
     std::vector<std::pair<std::uint64_t, Reply>> answers_;
+    std::vector<int> arrivals_;
 };
 
 }  // namespace Zentara::Server

@@ -24,19 +24,18 @@ namespace {
 // Threads that read requests and write replies, for every connection; TLS costs a request little beside its answer.
 constexpr int Loops = 4;
 constexpr int ListenBacklog = 1024;
-constexpr rlim_t MostConnections = 16384;
+constexpr rlim_t ConnectionBound = 16384;
 // Descriptors kept for the catalogue's files and the process's own.
 constexpr rlim_t SpareFiles = 64;
 
 // As many connections as the process may open files for, within the bound.
-std::size_t ConnectionsPerLoop() {
+std::size_t MostConnections() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    return std::max<rlim_t>(std::min(MostConnections, files.rlim_cur - std::min(files.rlim_cur, SpareFiles)), Loops) /
-           Loops;
+    return std::max<rlim_t>(std::min(ConnectionBound, files.rlim_cur - std::min(files.rlim_cur, SpareFiles)), 1);
 }
 
 // Returns the listening socket and the port that it was given.
@@ -89,15 +88,17 @@ void ServeHttps(const Service& service, const Identity& identity, const std::str
                 const ConnectionLimits& limits, const std::function<void(const std::string& address)>& ready) {
     // A client that goes away while it is sent a reply is no reason to stop.
     signal(SIGPIPE, SIG_IGN);
-    const std::size_t connections = ConnectionsPerLoop();
     const auto context = TlsContext(identity);
     const auto [listener, bound] = Listen(host, port);
+    Reception reception{.listener = listener, .mostConnections = MostConnections()};
     // Answers take the processor alone, as the catalogue stays in memory: more threads than cores would only queue.
     Workers workers(std::max(2u, std::thread::hardware_concurrency()),
                     [&](const HttpRequest& request) { return Answer(service, request); });
     std::vector<std::unique_ptr<EventLoop>> loops;
-    for (int i = 0; i < Loops; ++i)
-        loops.push_back(std::make_unique<EventLoop>(listener, context.get(), limits, connections, workers));
+    for (int i = 0; i < Loops; ++i) {
+        loops.push_back(std::make_unique<EventLoop>(reception, context.get(), limits, workers));
+        reception.loops.push_back(loops.back().get());
+    }
 
     ready(fmt::format("https://{}:{}", host.find(':') != std::string::npos ? "[" + host + "]" : host, bound));
     std::vector<std::thread> threads;
