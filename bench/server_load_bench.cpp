@@ -9,7 +9,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -37,6 +39,7 @@ constexpr auto TimeLimit = 60s;
 constexpr auto Patience = 10s;
 
 enum Kind { Sector, Record, Search, Kinds };
+
 constexpr const char* KindNames[] = {"sector", "record", "search"};
 
 std::string Escaped(std::string_view text) {
@@ -97,21 +100,32 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Connects, asks once, waits until every client has done so, then asks in rounds with a pause after each request.
 Timings AskAgainAndAgain(const std::string& address, const Requests& requests, int rounds, std::uint64_t seed,
-                         Clock::time_point stop) {
+                         Clock::time_point stop, std::latch& connected) {
     Timings timings;
     Engine::RandomSource random(seed);
+    const auto ask = [&](RawClient& client, Kind kind) {
+        const auto& choices = requests[kind];
+        client.Send(choices[random.Range(0, static_cast<int>(choices.size()))]);
+        timings.failed += StatusOf(client.Reply(Patience)) != 200;
+    };
     auto start = Clock::now();
-    RawClient client(address);
-    for (int round = 0; round < rounds && Clock::now() < stop; ++round) {
-        for (int kind = 0; kind < Kinds; ++kind) {
-            const auto& choices = requests[kind];
-            client.Send(choices[random.Range(0, static_cast<int>(choices.size()))]);
-            const bool answered = StatusOf(client.Reply(Patience)) == 200;
-            timings.failed += !answered;
-            (round == 0 && kind == 0 ? timings.firstReply : timings.milliseconds[kind]).push_back(Since(start));
+    std::optional<RawClient> client;
+    try {
+        client.emplace(address);
+        ask(*client, Sector);
+        timings.firstReply.push_back(Since(start));
+    } catch (const std::runtime_error&) {
+        ++timings.failed;
+    }
+    connected.arrive_and_wait();
+    for (int round = 0; client && round < rounds && Clock::now() < stop; ++round) {
+        for (const Kind kind : {Sector, Record, Search}) {
             std::this_thread::sleep_for(MeanPause * random.Range(0.0f, 2.0f));
             start = Clock::now();
+            ask(*client, kind);
+            timings.milliseconds[kind].push_back(Since(start));
         }
     }
     return timings;
@@ -151,7 +165,9 @@ void ManyClientsBesideSlowOnes(benchmark::State& state) {
     const LocalServer server;
     const Requests requests = SampleRequests(server.Address());
     for (auto _ : state) {
-        const Timings alone = AskAgainAndAgain(server.Address(), requests, RoundsAlone, 1, Clock::now() + TimeLimit);
+        std::latch aloneConnected(1);
+        const Timings alone =
+            AskAgainAndAgain(server.Address(), requests, RoundsAlone, 1, Clock::now() + TimeLimit, aloneConnected);
 
         std::atomic<bool> stopping = false;
         std::vector<std::jthread> slow;
@@ -160,24 +176,28 @@ void ManyClientsBesideSlowOnes(benchmark::State& state) {
 
         Timings loaded;
         std::mutex merging;
+        std::latch connected(FastClients);
         const auto start = Clock::now();
+        Clock::time_point asking;
         {
             std::vector<std::jthread> fast;
             for (int i = 0; i < FastClients; ++i)
                 fast.emplace_back([&, i] {
-                    const Timings own =
-                        AskAgainAndAgain(server.Address(), requests, RoundsUnderLoad, 100 + i, start + TimeLimit);
+                    const Timings own = AskAgainAndAgain(server.Address(), requests, RoundsUnderLoad, 100 + i,
+                                                         start + TimeLimit, connected);
                     const std::lock_guard lock(merging);
                     loaded.Add(own);
                 });
+            connected.wait();
+            asking = Clock::now();
         }
-        const double seconds = Since(start) / 1000;
+        const double seconds = Since(asking) / 1000;
         stopping = true;
 
         Report(state, "alone", alone);
         Report(state, "loaded", loaded);
         state.counters["loaded_first_reply_max_ms"] = Percentile(loaded.firstReply, 1.0);
-        std::size_t answered = loaded.firstReply.size();
+        std::size_t answered = 0;
         for (const auto& kind : loaded.milliseconds) answered += kind.size();
         state.counters["loaded_requests_per_s"] = answered / seconds;
         state.counters["failed"] = alone.failed + loaded.failed;

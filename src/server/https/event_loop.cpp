@@ -6,9 +6,12 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "server/https/routing.h"
 
 #include <cerrno>
 #include <system_error>
+
+#include "server/https/routing.h"
 
 namespace Zentara::Server {
 namespace {
@@ -25,10 +28,12 @@ constexpr int EventsAtOnce = 256;
 
 }  // namespace
 
-EventLoop::EventLoop(Reception& reception, ssl_ctx_st* context, const ConnectionLimits& limits, Workers& workers)
+EventLoop::EventLoop(Reception& reception, ssl_ctx_st* context, const ConnectionLimits& limits, const Service& service,
+                     Workers& workers)
     : reception_(reception),
       context_(context),
       limits_(limits),
+      service_(service),
       workers_(workers),
       epoll_(epoll_create1(EPOLL_CLOEXEC)),
       wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
@@ -123,17 +128,24 @@ void EventLoop::Listen(bool on) {
 
 void EventLoop::Step(std::uint64_t id, Clock::time_point now) {
     Entry& entry = connections_.at(id);
-    switch (entry.connection->Advance(now)) {
-        case Connection::Wait::Readable:
-            return Watch(id, entry, EPOLLIN);
-        case Connection::Wait::Writable:
-            return Watch(id, entry, EPOLLOUT);
-        case Connection::Wait::Answer:
-            Watch(id, entry, 0);
-            return workers_.Submit(entry.connection->Request(),
-                                   [this, id](Reply reply) { Deliver(id, std::move(reply)); });
-        case Connection::Wait::Closed:
-            return Drop(id);
+    Connection& connection = *entry.connection;
+    for (;;) {
+        switch (connection.Advance(now)) {
+            case Connection::Wait::Readable:
+                return Watch(id, entry, EPOLLIN);
+            case Connection::Wait::Writable:
+                return Watch(id, entry, EPOLLOUT);
+            case Connection::Wait::Answer:
+                if (TakesLong(service_, connection.Request())) {
+                    Watch(id, entry, 0);
+                    return workers_.Submit(connection.Request(),
+                                           [this, id](Reply reply) { Deliver(id, std::move(reply)); });
+                }
+                connection.Answer(Answer(service_, connection.Request()), now);
+                break;
+            case Connection::Wait::Closed:
+                return Drop(id);
+        }
     }
 }
 

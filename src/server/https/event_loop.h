@@ -25,11 +25,12 @@ struct Reception {
     std::atomic<std::size_t> turn = 0;
 };
 
-// One thread's share of the connections: it reads their requests and writes their replies, and hands the answering
-// to the workers.
+// One thread's share of the connections: it reads their requests, answers the quick ones, hands the searches to the
+// workers, and writes the replies.
 class EventLoop {
 public:
-    EventLoop(Reception& reception, ssl_ctx_st* context, const ConnectionLimits& limits, Workers& workers);
+    EventLoop(Reception& reception, ssl_ctx_st* context, const ConnectionLimits& limits, const Service& service,
+              Workers& workers);
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
@@ -61,6 +62,7 @@ private:
     Reception& reception_;
     ssl_ctx_st* context_;
     const ConnectionLimits& limits_;
+    const Service& service_;
     Workers& workers_;
     int epoll_ = -1;
     // Written when an answer or a connection is handed to this loop.

@@ -16,13 +16,12 @@
 #include <vector>
 
 #include "server/https/event_loop.h"
+#include "server/https/routing.h"
 #include "server/https/workers.h"
 
 namespace Zentara::Server {
 namespace {
 
-// Threads that read requests and write replies, for every connection; TLS costs a request little beside its answer.
-constexpr int Loops = 4;
 constexpr int ListenBacklog = 1024;
 constexpr rlim_t ConnectionBound = 16384;
 // Descriptors kept for the catalogue's files and the process's own.
@@ -76,12 +75,6 @@ std::shared_ptr<SSL_CTX> TlsContext(const Identity& identity) {
     return context;
 }
 
-Reply Answer(const Service& service, const HttpRequest& request) {
-    if (request.method != "POST") return service.Answer(request.method, request.path);
-    if (request.multipartForm) return ErrorReply(415, "The form is not url-encoded");
-    return service.Answer(request.method, request.path, request.body);
-}
-
 }  // namespace
 
 void ServeHttps(const Service& service, const Identity& identity, const std::string& host, int port,
@@ -91,12 +84,14 @@ void ServeHttps(const Service& service, const Identity& identity, const std::str
     const auto context = TlsContext(identity);
     const auto [listener, bound] = Listen(host, port);
     Reception reception{.listener = listener, .mostConnections = MostConnections()};
-    // Answers take the processor alone, as the catalogue stays in memory: more threads than cores would only queue.
+    // Searches take the processor alone, as the catalogue stays in memory: more threads than cores would only queue.
     Workers workers(std::max(2u, std::thread::hardware_concurrency()),
                     [&](const HttpRequest& request) { return Answer(service, request); });
+    // As many loops again, which answer the quick look-ups themselves and spread the handshakes of many clients that
+    // come at once over every core.
     std::vector<std::unique_ptr<EventLoop>> loops;
-    for (int i = 0; i < Loops; ++i) {
-        loops.push_back(std::make_unique<EventLoop>(reception, context.get(), limits, workers));
+    for (std::size_t i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i) {
+        loops.push_back(std::make_unique<EventLoop>(reception, context.get(), limits, service, workers));
         reception.loops.push_back(loops.back().get());
     }
 

@@ -175,16 +175,17 @@ std::string Languages(Request& request) {
     return Dump(reply);
 }
 
-// A GET's path goes on with its argument.
+// A GET's path goes on with its argument. An endpoint that searches may read much of the catalogue.
 struct Endpoint {
     std::string_view method;
     std::string_view path;
     std::string (*answer)(Request&);
+    bool searches = false;
 };
 
 constexpr Endpoint Endpoints[] = {
-    {"POST", "/DBStatsV2", Statistics},          {"POST", "/Nomenclators", Nomenclators},
-    {"POST", "/GalacticStructures", Structures}, {"POST", "/SearchObjects3", SearchPage},
+    {"POST", "/DBStatsV2", Statistics, true},    {"POST", "/Nomenclators", Nomenclators},
+    {"POST", "/GalacticStructures", Structures}, {"POST", "/SearchObjects3", SearchPage, true},
     {"POST", "/StringTranslation", Translation}, {"GET", "/ObjectInfo2/", Record},
     {"GET", "/SystemsInSector2/", Sector},       {"GET", "/GoogleLanguages/", Languages},
 };
@@ -211,6 +212,14 @@ Service::Service(std::filesystem::path catalogue, const std::filesystem::path& p
         phrases_.Add(std::string(row.Text(0)),
                      {std::string(row.Text(1)), std::string(row.Text(2)), std::string(row.Text(3))});
     phrases_.ReadFolder(phraseFolder);
+}
+
+bool Service::MayTakeLong(std::string_view method, std::string_view path) const {
+    try {
+        return FindEndpoint(method, path).searches;
+    } catch (const Refusal&) {
+        return false;
+    }
 }
 
 Reply Service::Answer(std::string_view method, std::string_view path, std::string_view body) const {

@@ -23,6 +23,8 @@ public:
 
     // `path` is already unescaped; `body` is a POST's url-encoded form.
     Reply Answer(std::string_view method, std::string_view path, std::string_view body = {}) const;
+    // Whether the answer may read much of the catalogue, where the others are quick look-ups.
+    bool MayTakeLong(std::string_view method, std::string_view path) const;
 
 private:
     mutable Storage::DatabasePool catalogue_;
