@@ -5,6 +5,7 @@
 #include "core/globals/discovery_tips.h"
 #include "core/globals/scene_chooser.h"
 #include "core/globals/scene_names.h"
+#include "core/shell/content_fitter_refresh.h"
 #include "core/shell/rating_prompt.h"
 #include "engine/scene/events.h"
 #include "support/store_test.h"
@@ -77,6 +78,62 @@ TEST_F(GlobalsTest, AnOnlyPlanetIsFoundAndASeenTipPassesOnToTheNext) {
     EXPECT_EQ(UnseenTip(*star)->index, 5);
     Saves().Save("foundUnknownStar", true);
     EXPECT_FALSE(UnseenTip(*star));
+}
+
+// Each kind of body has its tip, and the first rule that holds decides.
+TEST_F(GlobalsTest, EveryKindOfBodyHasItsTip) {
+    const std::pair<SystemComponent, int> cases[] = {
+        {{.NAME = "b", .TYPE = "Planet", .PLANETTYPE = "Earthlike"}, 11},
+        {{.NAME = "Star b", .TYPE = "Planet", .PLANETTYPE = "Unknown"}, 13},
+        {{.TYPE = "Stellar black hole"}, 10},
+        {{.TYPE = "Magnetar"}, 9},
+        {{.TYPE = "Soft Gamma Repeater"}, 9},
+        {{.TYPE = "Circumbinary disk"}, 6},
+        {{.TYPE = "Circumbinary disk", .BASE1 = "UKN"}, 6},
+    };
+    for (const auto& [body, index] : cases) {
+        const auto tip = UnseenTip(body);
+        ASSERT_TRUE(tip) << body.TYPE;
+        EXPECT_EQ(tip->index, index) << body.TYPE;
+    }
+    EXPECT_FALSE(UnseenTip({.NAME = "b", .TYPE = "Planet", .PLANETTYPE = "Gas Giant"}));
+}
+
+// A tip waits three seconds into the visit, shows once, and then never again.
+TEST_F(GlobalsTest, ATipShowsOnceAfterThreeSeconds) {
+    auto& globals = CommonGlobals::Instance();
+    globals.TipStrings = std::vector<std::string>(14, "");
+    globals.TipStrings[10] = "A black hole";
+    Object& popup = world.Root().AddChild("Popup");
+    for (int child = 0; child <= CommonGlobals::TipTextChild; ++child) popup.AddChild("Part").Add<Text>();
+    popup.Add<ContentFitterRefresh>();
+    popup.SetActive(false);
+    globals.PopupWindow = popup;
+    CommonGlobals::currentObjectInfo = NewRecord(
+        ObjectInfo{.COMPONENT = {NewRecord(SystemComponent{.NAME = "Cygnus X-1", .TYPE = "Stellar black hole"})}});
+    for (const bool shows : {true, false}) {
+        popup.SetActive(false);
+        globals.StartTask(globals.CheckTipExists("Cygnus X-1"));
+        RunFor(2.9f);
+        EXPECT_FALSE(popup.IsActiveSelf());
+        RunFor(0.2f);
+        EXPECT_EQ(popup.IsActiveSelf(), shows);
+    }
+    EXPECT_EQ(popup.Child(CommonGlobals::TipTextChild).Get<Text>().GetText(), "A black hole");
+    EXPECT_TRUE(Saves().Load<bool>("foundBlackHole"));
+    CommonGlobals::currentObjectInfo = nullptr;
+}
+
+// In one second, and exactly onto its parent's origin, not past it.
+TEST_F(GlobalsTest, AnObjectIsMovedCloserOntoItsParentsOrigin) {
+    Object& object = world.Root().AddChild("Far");
+    object.localPosition = {3, 0, 4};
+    RunTask(object, CommonGlobals::MoveObjectCloser(object));
+    // Long frames, the last of which would carry it past the origin.
+    for (int frame = 0; frame < 2; ++frame) world.Step(0.3f);
+    EXPECT_NEAR(glm::length(object.localPosition), 2, 0.01f);
+    for (int frame = 0; frame < 3; ++frame) world.Step(0.3f);
+    EXPECT_EQ(object.localPosition, Vec3(0));
 }
 
 TEST_F(GlobalsTest, ASummaryCountsByGroupAndReplacesOrExtendsTheRows) {

@@ -92,10 +92,47 @@ TEST_F(NomenclatorStoreTest, LooksUpColoursAndTypes) {
     EXPECT_TRUE(CheckComponentType("Planet").IsAbsent());
 }
 
+// The middle category gives a class its colour: of an even count, the upper of the two middle ones.
+TEST_F(NomenclatorStoreTest, AClassTakesTheColourOfItsMiddleCategory) {
+    const auto spectralClass = [](std::vector<const char*> colours) {
+        auto categories = NullableRecords<NOM_SpectralCategories>::Empty();
+        for (const char* colour : colours) categories.push_back(NewRecord(NOM_SpectralCategories{.COLOR = colour}));
+        return NewRecord(SpectralClass("K", "K", Absent, {}, Absent, categories));
+    };
+    const std::pair<std::vector<const char*>, Color> cases[] = {
+        {{"110000"}, Color::Rgb(0x110000)},
+        {{"110000", "220000"}, Color::Rgb(0x220000)},
+        {{"110000", "220000", "330000"}, Color::Rgb(0x220000)},
+        {{"110000", "220000", "330000", "440000", "550000"}, Color::Rgb(0x330000)},
+    };
+    for (const auto& [colours, colour] : cases) {
+        spectralClasses = {spectralClass(colours)};
+        EXPECT_EQ(GetColor("K"), colour) << colours.size();
+    }
+}
+
 TEST(NomenclatorSets, HoldTheSubtypesOfTheirScenes) {
     EXPECT_EQ(NomenclatorSet("S1Nom").size(), 16u);
     EXPECT_EQ(NomenclatorSet("S3Nom").size(), 17u);
     EXPECT_EQ(NomenclatorSet("VantorNom").size(), 19u);
+}
+
+TEST(NomenclatorSets, NameTheirSubtypesInTheServersOrder) {
+    using Subtypes = std::vector<std::string>;
+    const Subtypes shared = {"AtmosphereClass", "CompositionClass", "Constellation", "DiskType",     "HabitableClass",
+                             "PlanetClass",     "SimbadType",       "SpectralClass", "SpectralInfo", "SystemType",
+                             "YerkesClass",     "ZoneClass",        "Catalog",       "NSType"};
+    const auto join = [](std::initializer_list<Subtypes> parts) {
+        Subtypes all;
+        for (const Subtypes& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const Subtypes system = join({{"Asterism"}, shared, {"PlanetSubType", "PlanetType"}});
+    const std::pair<const char*, Subtypes> cases[] = {
+        {"S1Nom", join({{"S1_Categories", "GalaxyType"}, shared})},     {"S2Nom", system}, {"S3Nom", system},
+        {"VantorNom", join({{"S1_Categories", "GalaxyType"}, system})}, {"Other", {}},
+    };
+    for (const auto& [set, subtypes] : cases) EXPECT_EQ(NomenclatorSet(set), subtypes) << set;
 }
 
 }  // namespace
