@@ -1,3 +1,5 @@
+#include "core/globals/text_indexes.h"
+#include "core/shell/popup_text.h"
 #include "engine/device/screen.h"
 #include "engine/space/camera.h"
 #include "galaxy/picking/touch_highlights.h"
@@ -102,6 +104,30 @@ TEST_F(LegacyGalaxyTest, TheNewAppPopupShowsAtEverySecondStartUntilItIsRefused) 
         if (start == 4) Scene1GlobalsOLD::Instance().SaveNewAppPopupPreference();
     }
     EXPECT_THAT(shown, testing::ElementsAre(false, true, false, true, false, false));
+}
+
+// A transition's message names the catalogue's counts and goes after ten seconds or a tap; the question whether to
+// leave the app stays up until it is answered.
+TEST_F(LegacyGalaxyTest, EachMessageGoesByItsOwnRule) {
+    Saves().Save("ObjectsCount", 12);
+    Saves().Save("SectorsCount", 3);
+    Start(SceneName::LegacyTransition);
+    const auto steps = [this](const char* popup, float seconds, bool tap) {
+        PopupText::CreatePopup(popup);
+        RunFor(seconds);
+        if (tap) Tap({270, 100});
+        RunFor(0.5f);
+    };
+    steps("TransitionOLD4", 0, false);
+    EXPECT_TRUE(Shows("The catalogue holds 12 objects in 3 sectors."));
+    steps("TransitionOLD3", 9, false);
+    EXPECT_TRUE(Shows(CommonGlobals::Other(OtherString::TransitionStep3)));
+    RunFor(1);
+    EXPECT_FALSE(Shows(CommonGlobals::Other(OtherString::TransitionStep3)));
+    steps("TransitionOLD2", 0, true);
+    EXPECT_FALSE(Shows(CommonGlobals::Other(OtherString::TransitionStep2)));
+    steps("Exit", 12, true);
+    EXPECT_TRUE(Shows(CommonGlobals::Other(OtherString::ExitQuestion)));
 }
 
 TEST_F(LegacyGalaxyTest, FourTapsZoomOutAndTheFifthClearsTheCubes) {
