@@ -10,8 +10,6 @@
 
 namespace Zentara::SectorScene::S3 {
 
-inline constexpr std::string_view SolarSystemName = "The Solar System";
-
 // The values of `showAllStarNames`.
 namespace StarNames {
 enum : int { None, Familiar, All };

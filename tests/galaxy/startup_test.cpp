@@ -51,6 +51,17 @@ TEST_F(GalaxyStartUp, OnlyTheWholeTreeTakesTheServersVersion) {
     }
 }
 
+TEST_F(GalaxyStartUp, OnlyTheSolarSystemsOwnRecordIsKeptAsIt) {
+    // It describes what was asked, through one of its bodies, but is not the Solar System.
+    server.AnswerWith([](const FakeServer::Received& request) -> FakeServer::Answer {
+        if (!request.target.starts_with(Endpoint::ObjectRecord)) return {404};
+        return {200, R"([{"SystemName":"Nowhere","SystemComponents":[{"Name":"The Solar System"}]}])"};
+    });
+    Start();
+    EXPECT_EQ(Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo")->NAME, "Nowhere");
+    EXPECT_FALSE(Saves().KeyExists("ObjectInfoSol"));
+}
+
 TEST_F(GalaxyStartUp, ThePackedTreeDropsTheVersionSoThatTheServersIsFetchedOnceItIsBack) {
     Saves().Save("GStructVer", 4);
     Start();

@@ -29,8 +29,11 @@ struct DataRequests {
     // The selectable languages; absent until they are fetched or loaded.
     static inline NullableRecords<GoogleLanguages> languageDDList;
 
-    // Stores "ObjectInfo". `uri` is an ObjectInfoUri.
+    // Stores "ObjectInfo". `uri` is an ObjectInfoUri. A reply that does not describe the name asked for is unreadable.
     static Task GETObjectInfo(std::string uri, Completion action);
+    // For the Solar System's own request, once it has stored "ObjectInfo": keeps that record as "ObjectInfoSol", where
+    // the comparisons find the Sun and its planets, when it is indeed the Solar System's.
+    static void KeepSolarSystem();
 
     // With a search string, stores that search's "SearchResultsCount". Without, stores the totals, refills the
     // statistics lists, and downloads newer nomenclators before it reports.

@@ -16,7 +16,8 @@ Request EncyclopediaRequest(std::string_view language, const std::string& query)
     const std::string site = language == English
                                  ? Config().englishEncyclopediaAddress
                                  : ReplaceAll(Config().encyclopediaAddressPattern, "{language}", language);
-    return {.http = {.url = site + "/w/api.php?" + query, .userAgent = UserAgent}};
+    return {
+        .http = {.url = site + "/w/api.php?" + query, .userAgent = UserAgent, .maxReplyBytes = ReplyCap::Encyclopedia}};
 }
 
 // A title that is already escaped is not escaped twice.

@@ -45,12 +45,12 @@ Task DataRequests::POSTTranslations(std::string uri, std::string targetLanguage,
     form.Add("text", text);
     if (named) form.Add("name", name);
     const auto store = [named](const std::string& body) { StoreTranslations(body, named); };
-    return RunRequest(ServerRequest(std::move(uri), form), store, std::move(action));
+    return RunRequest(ServerRequest(std::move(uri), ReplyCap::Translation, form), store, std::move(action));
 }
 
 Task DataRequests::GETGoogleLanguages(std::string language, Completion action) {
     if (!IsLanguageCode(language)) return RefuseRequest("Not a language code: " + language, std::move(action));
-    Request request = ServerRequest(ServerUri(Endpoint::LanguageList) + language);
+    Request request = ServerRequest(ServerUri(Endpoint::LanguageList) + language, ReplyCap::LanguageList);
     request.reportsResubmission = true;
     request.reportsUnreadableReply = false;
     return RunRequest(std::move(request), StoreLanguages, [action](bool succeeded) {

@@ -68,9 +68,11 @@ bool Conclude(const Request& request, const HttpReply& reply, int resubmissions,
 
 }  // namespace
 
-Request ServerRequest(std::string uri, std::optional<Form> form) {
-    return {.http = {
-                .url = std::move(uri), .form = std::move(form), .certificateHandler = std::make_shared<BypassHTTPS>()}};
+Request ServerRequest(std::string uri, std::size_t maxReplyBytes, std::optional<Form> form) {
+    return {.http = {.url = std::move(uri),
+                     .form = std::move(form),
+                     .certificateHandler = std::make_shared<BypassHTTPS>(),
+                     .maxReplyBytes = maxReplyBytes}};
 }
 
 Task RunRequest(Request request, ReplyReader read, Completion action) {

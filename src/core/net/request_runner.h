@@ -21,8 +21,8 @@ struct Request {
     bool reportsUnreadableReply = true;
 };
 
-// A request to the data server, under its pinned key: a GET, or a POST of the form.
-Request ServerRequest(std::string uri, std::optional<Form> form = std::nullopt);
+// A request to the data server, under its pinned key: a GET, or a POST of the form. A longer reply is refused.
+Request ServerRequest(std::string uri, std::size_t maxReplyBytes, std::optional<Form> form = std::nullopt);
 
 // Sends the request, again after a 401 up to the configured limit, logs the outcome and tells `action`. An error that
 // `action` throws on true is followed by a call with false. When the task's owner goes, nobody is told.

@@ -49,7 +49,7 @@ Task CountSearchHits(std::string uri, const std::string& searchString, Completio
     const auto store = [](const std::string& body) {
         Saves().Save("SearchResultsCount", RequireObject(Json::Parse(body))["count"].AsInt());
     };
-    return RunRequest(ServerRequest(std::move(uri), form), store, std::move(action));
+    return RunRequest(ServerRequest(std::move(uri), ReplyCap::Statistics, form), store, std::move(action));
 }
 
 Task DownloadNomenclators(std::string language, std::vector<std::string> subtypes, int version, Completion action) {
@@ -71,7 +71,7 @@ Task RefreshStatistics(std::string uri, std::string language, NomenclatorVersion
     const auto reportUnlessDownloading = [&](bool succeeded) {
         if (!newerVersion) action(succeeded);
     };
-    Task statistics = RunRequest(ServerRequest(uri, Form()), store, reportUnlessDownloading);
+    Task statistics = RunRequest(ServerRequest(uri, ReplyCap::Statistics, Form()), store, reportUnlessDownloading);
     co_await statistics;
     if (!newerVersion) co_return;
     Task download = DownloadNomenclators(language, subtypes, *newerVersion, action);

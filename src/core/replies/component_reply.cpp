@@ -76,7 +76,7 @@ constexpr ReplyMember<SystemComponent> OptionalMembers[] = {
     {"Photometry", "Base2SpecMax", &SystemComponent::BASE2SPECMAX},
     {"Photometry", "BaseSep", &SystemComponent::BASESEP},
     {"Photometry", "Luminosity_sol", &SystemComponent::LUMINOSITY_SOL},
-    {"Photometry", "Luminosity_erg/s", &SystemComponent::LUMINOSITY_ERG},
+    {"Photometry", "Luminosity_erg/s", &SystemComponent::LUMINOSITY_ERG, LargestFloat},
 };
 
 std::shared_ptr<SystemComponent> ComponentWithNothingKnown() {
@@ -103,16 +103,23 @@ std::vector<std::string> ReadPeculiarities(const Json& element, ComponentSource 
 // The save file cuts a deeper tree short, and gives it back with holes in its lists.
 constexpr int DeepestLevel = 29;
 
-RecordList<SystemComponent> ReadLevel(const Json& components, ComponentSource source, int level) {
-    return ReadEach(components, [source, level](const Json& element) {
+// What is read of one tree so far.
+struct TreeReading {
+    ComponentSource source;
+    int components = 0;
+};
+
+RecordList<SystemComponent> ReadLevel(const Json& components, TreeReading& reading, int level) {
+    return ReadEach(components, [&reading, level](const Json& element) {
         if (level > DeepestLevel) throw ReplyError("The components are nested too deeply");
+        if (++reading.components > MostComponents) throw ReplyError("The system has too many components");
         auto component = ComponentWithNothingKnown();
         ReadMembers(element, BasicMembers, WhenAbsent::ReadAsEmpty, *component);
         ReadMembers(element, OptionalMembers, WhenAbsent::KeepField, *component);
-        component->SPECTRALPECULIARITIES = ReadPeculiarities(element, source);
-        if (source == ComponentSource::Server) component->CATALOGS = ReadCatalogs(element);
+        component->SPECTRALPECULIARITIES = ReadPeculiarities(element, reading.source);
+        if (reading.source == ComponentSource::Server) component->CATALOGS = ReadCatalogs(element);
         if (const Json children = element["Children"]; children.IsPresent())
-            component->CHILDREN = ReadLevel(children, source, level + 1);
+            component->CHILDREN = ReadLevel(children, reading, level + 1);
         return component;
     });
 }
@@ -120,7 +127,8 @@ RecordList<SystemComponent> ReadLevel(const Json& components, ComponentSource so
 }  // namespace
 
 RecordList<SystemComponent> ReadComponents(const Json& components, ComponentSource source) {
-    return ReadLevel(components, source, 1);
+    TreeReading reading{source};
+    return ReadLevel(components, reading, 1);
 }
 
 }  // namespace Zentara

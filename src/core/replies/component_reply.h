@@ -11,7 +11,11 @@ enum class ComponentSource {
     OfflineResource,
 };
 
-// The trees of an array of components; a missing array gives none.
+// The most components, of every level, that one system may have. The catalogue's largest, the Solar System, has 37;
+// a system of many more is no system but a reply that would take minutes to build and swell the save file.
+inline constexpr int MostComponents = 1000;
+
+// The trees of an array of components; a missing array gives none. More than MostComponents is an error.
 RecordList<SystemComponent> ReadComponents(const Json& components, ComponentSource source = ComponentSource::Server);
 
 }  // namespace Zentara

@@ -43,7 +43,7 @@ std::shared_ptr<NOM_SpectralCategories> ReadSpectralCategory(const Json& categor
     return NewRecord(NOM_SpectralCategories{
         .CODE = RequireObject(category)["CODE"].AsText(),
         .COLOR = category["COLOR"].AsText(),
-        .TEMPERATURE = category["Temperature_K"].AsFloat(),
+        .TEMPERATURE = ReadQuantity(category["Temperature_K"]),
         .REALCOLOR = ReadTextMap(category["REALCOLOR"], "YerkesCode", "COLOR"),
     });
 }
@@ -51,8 +51,8 @@ std::shared_ptr<NOM_SpectralCategories> ReadSpectralCategory(const Json& categor
 std::shared_ptr<NOM_GalaxyType> ReadGalaxyCategory(const Json& category) {
     return NewRecord(NOM_GalaxyType{
         .CODE = RequireObject(category)["CODE"].AsText(),
-        .ECCENTRICITY = category["ECCENTRICITY"].AsFloat(),
-        .TWIST = category["TWIST"].AsFloat(),
+        .ECCENTRICITY = ReadQuantity(category["ECCENTRICITY"]),
+        .TWIST = ReadQuantity(category["TWIST"]),
     });
 }
 

@@ -1,5 +1,7 @@
 #include "core/replies/reply_members.h"
 
+#include <cmath>
+
 namespace Zentara {
 namespace {
 
@@ -21,8 +23,10 @@ void Assign(int& field, const Json& value) {
     field = value.AsInt();
 }
 
-void Assign(float& field, const Json& value) {
-    field = value.AsFloat();
+float ReadQuantity(const Json& value, float largest) {
+    const double number = value.AsDouble();
+    if (std::abs(number) > largest) throw ReplyError("A number is out of all proportion: " + value.AsText());
+    return static_cast<float>(number);
 }
 
 void Assign(bool& field, const Json& value) {

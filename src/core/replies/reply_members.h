@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 #include "core/records/system_records.h"
@@ -14,17 +16,27 @@ struct ReplyError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The largest magnitude that a quantity may have in its unit: far above any real one (a magnetar's field of 2e15 G
+// is the catalogue's largest), yet small enough that a layout in metres stays within a float.
+inline constexpr float LargestQuantity = 1e20f;
+// For a quantity that is only shown, and that its unit makes large.
+inline constexpr float LargestFloat = std::numeric_limits<float>::max();
+
 // Where one field of a record comes from: the member `name` of the element, or of its object `group`.
 template <class Record>
 struct ReplyMember {
     std::string_view group;
     std::string_view name;
     std::variant<NullableString Record::*, int Record::*, float Record::*, bool Record::*> field;
+    // Of a float: a larger magnitude makes the reply unreadable.
+    float largest = LargestQuantity;
 };
+
+// A number, or 0 when there is none. One beyond `largest` is an error, as no real value comes near it.
+float ReadQuantity(const Json& value, float largest = LargestQuantity);
 
 void Assign(NullableString& field, const Json& value);
 void Assign(int& field, const Json& value);
-void Assign(float& field, const Json& value);
 void Assign(bool& field, const Json& value);
 
 // What a member that is missing or null does to its field.
@@ -36,7 +48,14 @@ void ReadMembers(const Json& element, const ReplyMember<Record> (&table)[Rows], 
     for (const ReplyMember<Record>& row : table) {
         const Json value = (row.group.empty() ? element : element[row.group])[row.name];
         if (whenAbsent == WhenAbsent::KeepField && !value.IsPresent()) continue;
-        std::visit([&](auto field) { Assign(record.*field, value); }, row.field);
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), float Record::*>)
+                    record.*field = ReadQuantity(value, row.largest);
+                else
+                    Assign(record.*field, value);
+            },
+            row.field);
     }
 }
 

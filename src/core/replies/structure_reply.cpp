@@ -48,16 +48,16 @@ constexpr ReplyMember<ImgInfo> StarfieldMembers[] = {
 
 // From the members "X", "Y" and "Z", each behind `prefix`.
 Vec3 ReadVector(const Json& object, const std::string& prefix = "") {
-    return {object[prefix + "X"].AsFloat(), object[prefix + "Y"].AsFloat(), object[prefix + "Z"].AsFloat()};
+    return {ReadQuantity(object[prefix + "X"]), ReadQuantity(object[prefix + "Y"]), ReadQuantity(object[prefix + "Z"])};
 }
 
 std::shared_ptr<ChildrenInfo> ReadMarker(const Json& marker) {
     return std::make_shared<ChildrenInfo>(marker["OID"].AsInt(), marker["Name"].AsText(), marker["COLOR"].AsText(),
-                                          marker["Radius"].AsFloat(), ReadVector(marker));
+                                          ReadQuantity(marker["Radius"]), ReadVector(marker));
 }
 
 std::shared_ptr<ChildrenInfo> ReadCustomStar(const Json& star) {
-    return std::make_shared<ChildrenInfo>(0, Absent, star["Color"].AsText(), star["Radius"].AsFloat(),
+    return std::make_shared<ChildrenInfo>(0, Absent, star["Color"].AsText(), ReadQuantity(star["Radius"]),
                                           ReadVector(star));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/strings.h"
 #include "engine/json/json_node.h"
@@ -69,7 +70,8 @@ int Json::AsInt() const {
 }
 
 float Json::AsFloat() const {
-    return static_cast<float>(AsDouble());
+    const double value = AsDouble();
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
 }
 
 bool Json::AsBool() const {

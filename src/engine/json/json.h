@@ -41,7 +41,8 @@ public:
 
     // A number, a flag or null gives its JSON text.
     std::string AsText() const;
-    // Numbers may be given as texts; any other text is 0. Whole numbers are truncated toward zero.
+    // Numbers may be given as texts; any other text is 0, and so is a number too large for a double or, read as a
+    // float, for a float. Whole numbers are truncated toward zero, and held within the range of an int.
     int AsInt() const;
     float AsFloat() const;
     double AsDouble() const;

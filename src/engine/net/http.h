@@ -27,7 +27,8 @@ struct HttpRequest {
     // The whole exchange, from the first try to connect to the last byte. Past it the request fails as if the
     // connection were lost, however steadily the bytes come.
     std::chrono::seconds deadline{DefaultDeadline};
-    std::size_t maxReplyBytes = 64 << 20;
+    // A longer reply fails. Each kind of request sets what its replies could need.
+    std::size_t maxReplyBytes = 4 << 20;
 };
 
 struct HttpReply {

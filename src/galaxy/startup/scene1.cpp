@@ -40,11 +40,8 @@ void Scene1::OnPause(bool paused) {
 
 void Scene1::RequestSolarSystem() {
     StartTask(CommonGlobals::GETObjectInfo(ObjectInfoUri(KnownName::SolarSystem), [this](bool succeeded) {
-        if (!succeeded) {
-            serverIsDown = true;
-        } else if (const auto record = Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo")) {
-            Saves().Save("ObjectInfoSol", record);
-        }
+        if (succeeded) CommonGlobals::KeepSolarSystem();
+        serverIsDown |= !succeeded;
     }));
 }
 

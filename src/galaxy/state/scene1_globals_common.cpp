@@ -33,7 +33,7 @@ Task Scene1GlobalsCommon::POSTGalacticStructures(std::string uri, std::string ta
     Form form;
     form.Add("language", targetLanguage);
     form.AddList("type", type);
-    Request request = ServerRequest(std::move(uri), form);
+    Request request = ServerRequest(std::move(uri), ReplyCap::Structures, form);
     request.resubmitsWithoutStatus = false;
     return RunRequest(std::move(request), StoreStructures, std::move(action));
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/globals/common_globals.h"
+#include "core/records/record_names.h"
 #include "engine/base/strings.h"
 #include "info/panel/number_text.h"
 
@@ -91,8 +92,7 @@ bool IsKnownPeriod(float periodDays) {
 
 std::string DesignationList(const RecordList<CatalogInfo>& designations) {
     std::vector<std::string> names;
-    for (const auto& entry : designations)
-        names.push_back((entry->CAT == "NAME" ? "" : entry->CAT + " ") + entry->DESIGNATION);
+    for (const auto& entry : designations) names.push_back(DesignationName(*entry));
     return Join(names, ". ");
 }
 

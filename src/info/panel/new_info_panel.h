@@ -60,7 +60,6 @@ public:
     void CreateStatistics();
     void ShowChart(int step);
 
-    static bool CheckObjectComponents(const std::string& name, const RecordList<SystemComponent>& scList, bool found);
     // Depth first; null when there is none.
     static std::shared_ptr<SystemComponent> GetCompare(const std::string& name,
                                                        const RecordList<SystemComponent>& scList);

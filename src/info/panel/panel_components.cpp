@@ -67,9 +67,4 @@ Task NewInfoPanel::ScrollDown() {
     }
 }
 
-bool NewInfoPanel::CheckObjectComponents(const std::string& name, const RecordList<SystemComponent>& scList,
-                                         bool found) {
-    return found || GetCompare(name, scList);
-}
-
 }  // namespace Zentara

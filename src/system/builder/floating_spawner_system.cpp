@@ -3,7 +3,6 @@
 #include "core/shell/content_fitter_refresh.h"
 #include "engine/scene/events.h"
 #include "engine/space/zoom_controls.h"
-#include "engine/store/saves.h"
 #include "system/scene3_globals.h"
 
 namespace Zentara::SectorScene::S3 {
@@ -64,7 +63,6 @@ void FloatingSpawnerSystem::ResetScene() {
 }
 
 void FloatingSpawnerSystem::AnnounceSystem(const ObjectInfo& objInfo) {
-    if (objInfo.NAME == SolarSystemName) Saves().Save("ObjectInfoSol", NewRecord(objInfo));
     Scene3Globals::Instance().timeSlider->SetValue(0);
     Text& label = *CommonGlobals::Instance().InfoPanelCurrentObject;
     label.SetText(objInfo.NAME);

@@ -101,6 +101,7 @@ void Scene3::AfterSystemRequest(const std::string& sysname, bool succeeded) {
     serverIsDown |= !succeeded;
     bool found = succeeded;
     if (!succeeded) Guarded([&] { found = UseLocalDatabase(sysname); });
+    if (found && sysname == SolarSystemName) CommonGlobals::KeepSolarSystem();
     ShowStoredSystem(found);
 }
 

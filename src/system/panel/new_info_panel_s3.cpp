@@ -6,7 +6,7 @@
 namespace Zentara::SectorScene::S3 {
 
 bool NewInfoPanelS3::Holds(const ObjectInfo* record, const std::string& name) {
-    return record && (record->NAME == name || CheckObjectComponents(name, record->COMPONENT, false));
+    return record && Describes(*record, name);
 }
 
 void NewInfoPanelS3::ShowInfo() {

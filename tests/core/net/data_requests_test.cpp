@@ -25,8 +25,10 @@ constexpr char StatisticsReply[] = R"([{"GalacticStructuresVersion":4,"Objects":
     "Interstellar gas":{"SUBTYPES":[{"TYPE":"Soft Xray","COUNT":1}]}}])";
 
 TEST_F(DataRequestsTest, AnObjectNameStaysOneSegmentAndOnlyARealRecordIsStored) {
-    server.Script({{200, R"([{"SystemName":"First"},{"SystemName":"Last"}])"}, {200, "[]"}});
-    const std::string uri = ObjectInfoUri("The ../x?y#50%");
+    const std::string name = "The ../x?y#50%";
+    server.Script(
+        {{200, R"([{"SystemName":"First"},{"SystemName":")" + name + R"(","SystemType":"Last"}])"}, {200, "[]"}});
+    const std::string uri = ObjectInfoUri(name);
     Finish(GETObjectInfo(uri, Note()));
     EXPECT_EQ(log.front(), uri);
     EXPECT_EQ(LastRequest().method + LastRequest().target, "GET/ObjectInfo2/The%20..%2fx%3fy%2350%25");
@@ -34,7 +36,62 @@ TEST_F(DataRequestsTest, AnObjectNameStaysOneSegmentAndOnlyARealRecordIsStored) 
 
     Finish(GETObjectInfo(uri, Note()));
     EXPECT_THAT(outcomes, ElementsAre(false));
-    EXPECT_EQ(Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo")->NAME, "Last");
+    EXPECT_EQ(Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo")->SYSTEMTYPE, "Last");
+}
+
+TEST_F(DataRequestsTest, OnlyARecordOfWhatWasAskedForIsStored) {
+    constexpr char Procyon[] = R"([{"SystemName":"Procyon","SystemComponents":[{"Name":"Procyon A",
+        "Catalogs":[{"Code":"NAME","Designation":"Alpha CMi"},{"Code":"HD","Designation":"61421"}],
+        "Children":[{"Name":"Procyon B"}]}]}])";
+    const struct {
+        const char* asked;
+        const char* reply;
+        bool describes;
+    } cases[] = {
+        {"Procyon", Procyon, true},
+        {"Procyon B", Procyon, true},
+        {"Alpha CMi", Procyon, true},
+        {"HD 61421", Procyon, true},
+        {"61421", Procyon, false},
+        {"procyon", Procyon, false},
+        {"Sirius", Procyon, false},
+        {"Sirius", R"([{"SystemName":"The Solar System","SystemComponents":[{"Name":"Sun"}]}])", false},
+        {"Sirius", R"([{"SystemName":"Sirius","SystemComponents":[{"Name":"Sirius A"}]},{"SystemName":"Vega"}])",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        Saves().Save("ObjectInfo", NewRecord(ObjectInfo{.NAME = "Earlier"}));
+        server.Script({{200, c.reply}});
+        Finish(GETObjectInfo(ObjectInfoUri(c.asked), Note()));
+        EXPECT_THAT(outcomes, ElementsAre(c.describes));
+        EXPECT_EQ(Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo")->NAME, c.describes ? "Procyon" : "Earlier");
+    }
+}
+
+TEST_F(DataRequestsTest, AReplyLongerThanItsKindCouldBeIsRefusedUnread) {
+    // A reply that would be read well but for its length, which a long text makes up.
+    const auto padded = [](const std::string& head, const std::string& tail, std::size_t bytes) {
+        return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+    };
+    const struct {
+        std::function<Task()> ask;
+        std::string reply;
+        const char* key;
+    } cases[] = {
+        {[this] { return GETObjectInfo(ObjectInfoUri("Vast"), Note()); },
+         padded(R"([{"SystemName":"Vast","SystemComponents":[{"Name":")", R"("}]}])", ReplyCap::ObjectRecord + 1),
+         "ObjectInfo"},
+        {[this] { return POSTSearchObjects(ServerUri(Endpoint::Search), 0, 5, {}, Note()); },
+         padded(R"({"result":[],"count":1,"query":")", R"("})", ReplyCap::Search + 1), "SearchResults"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        server.Script({{200, c.reply}});
+        Finish(c.ask());
+        EXPECT_THAT(outcomes, ElementsAre(false));
+        EXPECT_FALSE(Saves().KeyExists(c.key));
+    }
 }
 
 TEST_F(DataRequestsTest, StatisticsFillTheListsAndDownloadNothingThatIsCurrent) {

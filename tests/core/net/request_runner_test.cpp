@@ -17,7 +17,7 @@ struct RequestRunnerTest : RequestTest {
     RequestRunnerTest() : RequestTest({{"Next", [](Object&) {}}}) {}
 
     static void Read(const std::string& body) { Json::Parse(body)["member"]; }
-    Task Ask() { return RunRequest(ServerRequest(ServerUri("/ask")), Read, Note()); }
+    Task Ask() { return RunRequest(ServerRequest(ServerUri("/ask"), ReplyCap::Statistics), Read, Note()); }
 };
 
 TEST_F(RequestRunnerTest, LogsAndReportsEveryKindOfAnswer) {
@@ -49,7 +49,7 @@ TEST_F(RequestRunnerTest, LogsAndReportsEveryKindOfAnswer) {
 
 TEST_F(RequestRunnerTest, ARequestMayTakeAMissingStatusAsAFailure) {
     server.Script({{Answer::HangUp}});
-    Request request = ServerRequest(SectorUri(1, -2, 3));
+    Request request = ServerRequest(SectorUri(1, -2, 3), ReplyCap::Sector);
     request.resubmitsWithoutStatus = false;
     Finish(RunRequest(request, Read, Note()));
     EXPECT_THAT(log, ElementsAre("", "Request failed (status:0)"));
@@ -93,7 +93,7 @@ TEST_F(RequestRunnerTest, AReplyThatNeverEndsFailsByTheSetDeadlineLikeALostConne
 
 TEST_F(RequestRunnerTest, ACallbackThatThrowsOnTrueIsCalledAgainWithFalse) {
     server.Script({{200, "{}"}});
-    Finish(RunRequest(ServerRequest(ServerUri("/ask")), Read, [this](bool succeeded) {
+    Finish(RunRequest(ServerRequest(ServerUri("/ask"), ReplyCap::Statistics), Read, [this](bool succeeded) {
         outcomes.push_back(succeeded);
         if (succeeded) throw EmptyRefError();
     }));

@@ -3,6 +3,7 @@
 #include "core/replies/language_reply.h"
 #include "core/replies/structure_reply.h"
 #include "core/replies/system_reply.h"
+#include "engine/base/strings.h"
 
 namespace Zentara {
 namespace {
@@ -76,6 +77,37 @@ TEST(Replies, ATreeTooDeepToBeStoredWholeIsNoReply) {
     for (int level = 0; level < 29; ++level) deeper();
     EXPECT_NO_THROW(ReadComponents(Json::Parse(chain)));
     EXPECT_THROW(ReadComponents(Json::Parse(deeper())), ReplyError);
+}
+
+TEST(Replies, ASystemOfFarMoreBodiesThanAnyRealOneIsNoReply) {
+    const auto bodies = [](int count) {
+        std::vector<std::string> planets(count, R"({"Name":"b","Type":"Planet"})");
+        return "[" + Join(planets, ",") + "]";
+    };
+    EXPECT_EQ(ReadComponents(Json::Parse(bodies(MostComponents))).size(), std::size_t(MostComponents));
+    for (const std::string& tree :
+         {bodies(MostComponents + 1), R"([{"Name":"Host","Children":)" + bodies(MostComponents) + "}]"})
+        EXPECT_THROW(ReadComponents(Json::Parse(tree)), ReplyError);
+}
+
+TEST(Replies, ANumberOutOfAllProportionMakesAReplyUnreadable) {
+    const auto record = [](const std::string& members) {
+        return ReadObjectReply(Json::Parse(R"([{"SystemName":"S",)" + members + "}]"));
+    };
+    const auto body = [&](const std::string& members) {
+        return record(R"("SystemComponents":[{"Name":"A",)" + members + "}]")->COMPONENT.at(0);
+    };
+    EXPECT_EQ(body(R"("PhysicalQuantities":{"MagneticFieldStrength_gauss":2.1e15})")->MAGNETICSTR_GAUSS, 2.1e15f);
+    EXPECT_EQ(body(R"("Photometry":{"Luminosity_erg/s":3.8e33})")->LUMINOSITY_ERG, 3.8e33f);
+    EXPECT_EQ(record(R"("X":-1e20)")->X, -1e20f);
+    for (const char* members : {R"("X":1e21)", R"("Distance_pc":-3e38)", R"("SECX":0,"Y":"1e300")",
+                                R"("OrbitalMechanics":{"SMAxis_au":1e300})"})
+        EXPECT_THROW(record(members), ReplyError) << members;
+    for (const char* members :
+         {R"("OrbitalMechanics":{"Eccentricity":1e25})", R"("PhysicalQuantities":{"Mass_sol":3e38})",
+          R"("Photometry":{"Luminosity_erg/s":"1e39"})"})
+        EXPECT_THROW(body(members), ReplyError) << members;
+    EXPECT_THROW(ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Type":"Open cluster","X":1e30}])")), ReplyError);
 }
 
 TEST(Replies, AStructureGetsItsPicturesMarkersAndStarfieldDefaults) {

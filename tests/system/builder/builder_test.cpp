@@ -74,7 +74,8 @@ TEST_F(Builder, BuildsATreeOfPairsAndReplacesItWithTheNextSystem) {
     EXPECT_EQ(rig.ship.Owner().ChildCount(), 2);
     EXPECT_EQ(Scene3Globals::Instance().PinHolder->ChildCount(), 2);
     EXPECT_FLOAT_EQ(rig.zoom.distance, 3.5f * AU_TO_Meters);
-    EXPECT_EQ(Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfoSol")->SMAXIS_AU, 0);
+    // Only the Solar System's own request keeps it, not whatever record bears its name.
+    EXPECT_FALSE(Saves().KeyExists("ObjectInfoSol"));
 
     EXPECT_THROW(rig.builder.CreateSystem(SystemOf("Single Star", {})), std::invalid_argument);
     EXPECT_THROW(rig.builder.CreateSystem(SystemOf("Binary", {StarWith("A")})), std::invalid_argument);

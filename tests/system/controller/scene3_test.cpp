@@ -1,9 +1,13 @@
+#include "engine/base/strings.h"
 #include "support/system_scene_test.h"
 #include "system/controller/packed_systems.h"
 
 namespace Zentara::SectorScene::S3 {
 namespace {
 
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::Not;
 using Scene3Test = SystemSceneTest;
 
 std::string ReplyOf(const std::string& name) {
@@ -61,18 +65,50 @@ TEST_F(Scene3Test, TheStoredStarNameModeSwitchesItsToggle) {
 }
 
 TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) {
+    std::vector<std::string> bodies(MostComponents, R"({"Name":"b","Type":"Planet"})");
+    const std::string swarm =
+        R"([{"SystemName":"Nowhere","SystemType":"Single Star","SystemComponents":[{"Name":"Nowhere","Type":"Star",
+        "Children":[)" +
+        Join(bodies, ",") + "]}]}]";
+    const std::string vast = R"([{"SystemName":"Nowhere","SystemType":"Single Star","OrbitalMechanics":{"SMAxis_au":)";
     Start();
     Open("Sirius");
-    for (const FakeServer::Answer& answer : {FakeServer::Answer{404}, {200, R"([{"SystemName":"Nowhere"}])"}}) {
+    for (const FakeServer::Answer& answer : {FakeServer::Answer{404},
+                                             {200, R"([{"SystemName":"Nowhere"}])"},
+                                             {200, ReplyOf("Vega")},
+                                             {200, ReplyOf(std::string(SolarSystemName))},
+                                             {200, swarm},
+                                             {200, vast + R"(1e300},"SystemComponents":[{"Name":"Nowhere"}]}])"},
+                                             {200, vast + R"(3e38},"SystemComponents":[{"Name":"Nowhere"}]}])"}}) {
+        SCOPED_TRACE(answer.body.substr(0, 40));
         server.Script({answer});
         Open("Nowhere");
         EXPECT_EQ(Title(), "Sirius");
         EXPECT_NO_THROW(Target("Sirius B"));
+        // Nothing of another object, nor the swarm, is kept.
+        const auto stored = Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo");
+        EXPECT_THAT(stored->NAME, AnyOf("Sirius", "Nowhere"));
+        EXPECT_LT(CountComponents(stored->COMPONENT), MostComponents);
+        EXPECT_THAT(The<Scene3>().AUDistance->GetText(), Not(HasSubstr("inf")));
         ASSERT_TRUE(Shows(CommonGlobals::Other(OtherString::OfflineTitle)));
         Press(CommonGlobals::Other(OtherString::Confirm));
         RunFor(1);
         EXPECT_TRUE(FindTouchPoint("Sector"));
     }
+    EXPECT_TRUE(Describes(*Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfoSol"), "Earth"));
+}
+
+TEST_F(Scene3Test, OnlyTheSolarSystemsOwnRequestKeepsItsRecord) {
+    Start();
+    const auto kept = [] { return Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfoSol"); };
+    ASSERT_TRUE(Describes(*kept(), "Earth"));
+    // Of what was asked, through a body, yet under the Solar System's name.
+    server.Script({{200, R"([{"SystemName":"The Solar System","SystemType":"Single Star",
+        "SystemComponents":[{"Name":"Nowhere","Type":"Star"}]}])"}});
+    Open("Nowhere");
+    EXPECT_EQ(Title(), SolarSystemName);
+    EXPECT_NO_THROW(Target("Nowhere"));
+    EXPECT_TRUE(Describes(*kept(), "Earth"));
 }
 
 TEST_F(Scene3Test, TheShortCutToTheSolarSystemNeedsItsRecord) {
