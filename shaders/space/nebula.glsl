@@ -15,5 +15,5 @@ vec3 PictureLight(vec2 p, float blur) {
     vec2 p2 = p * p;
     float frame = smoothstep(1.0, 0.15, mix(dot(p, p), dot(p2, p2), 0.6));
     vec3 p4 = photograph * photograph * photograph * photograph;
-    return photograph * (1.0 + 1.8 * photograph * photograph) / (1.0 + 1.4 * p4) * frame;
+    return photograph * (1.0 + 1.8 * photograph * photograph) / (1.0 + 2.0 * p4 * p4) * frame;
 }

@@ -23,7 +23,7 @@ void main() {
     float blur = log2(float(textureSize(uPicture, 0).x) * radius / uSize.x);
     // The puffs carry the depth of the cloud, not its highlights, which the sheet draws sharper.
     vec3 light = PictureLight(place, blur);
-    light /= 1.0 + 1.5 * max(light.r, max(light.g, light.b));
+    light /= 1.0 + 2.0 * max(max(light.r, max(light.g, light.b)) - 0.9, 0.0);
     vLight = light * aColor.rgb * uTint * aColor.a * close * uPlaceArea / (1.047 * radius * radius);
 
     const int Corners[6] = int[6](0, 1, 2, 2, 1, 3);

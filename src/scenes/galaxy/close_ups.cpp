@@ -20,6 +20,8 @@ using namespace Scenes;
 constexpr float CloudScale = 4.1f, GlobularScale = 6;
 // At CloudScale, a photograph spans this many times the shorter side of the screen.
 constexpr float PhotographSpan = 1.23f;
+// Of the centre of a cluster's members, which are laid on their images in the photograph.
+constexpr float MembersScale = 0.15f;
 
 // Smaller than CloudScale where the photograph would be shown larger than it was taken, and so blurred.
 float PhotographScale(const Sprite& photograph) {
@@ -76,7 +78,7 @@ EllipticalStarfield& AddFaintMembers(Object& parent) {
 }
 
 // What the record does not say of the look of the structure on show.
-void Dress(const FloatingSpawnerCluster& spawner, EllipticalStarfield& faint) {
+void Dress(FloatingSpawnerCluster& spawner, EllipticalStarfield& faint) {
     const GalacticObject& structure = *spawner.currentObj;
     const bool photographed = spawner.nebulaScript->starCount > 0;
     const bool globular = structure.TYPE == StructureType::GlobularCluster;
@@ -86,9 +88,14 @@ void Dress(const FloatingSpawnerCluster& spawner, EllipticalStarfield& faint) {
     // Each has stars of its own, and the same at every visit.
     stars.seed = faint.seed = std::accumulate(structure.NAME.begin(), structure.NAME.end(), 0,
                                               [](int seed, char letter) { return (seed * 31 + letter) % 1000003; });
-    stars.Owner().localScale = Vec3(globular       ? GlobularScale
-                                    : photographed ? PhotographScale(spawner.nebulaScript->sourceTexture)
-                                                   : CloudScale);
+    // A photograph shown smaller takes its members with it.
+    const float shrink = photographed ? PhotographScale(spawner.nebulaScript->sourceTexture) / CloudScale : 1;
+    stars.Owner().localScale = Vec3(globular ? GlobularScale : CloudScale * shrink);
+    Object& members = spawner.ClusterParent->Owner();
+    if (members.localScale.x != MembersScale * shrink) {
+        members.localScale = Vec3(MembersScale * shrink);
+        if (!structure.CI.empty()) spawner.CreateCustomStars(spawner.savedType);
+    }
     // Unresolved stars glow in a crowd, unless a photograph already shows them.
     stars.haze = photographed || open ? 0 : globular ? std::min(0.3f * stars.bias, 0.8f) : 0.3f;
     stars.brightness = photographed ? 1 : 1.35f;
@@ -106,7 +113,7 @@ FloatingSpawnerCluster& AddClusterSpawner(Object& closeUp) {
     spawner.ellipticalScript->starRadiusBias = 4;
     spawner.ellipticalScript->hazeColor = Color::Rgb(0xFFD49A);
     spawner.ClusterParent = closeUp.AddChild("Centre").Add<FloatingPoint>();
-    spawner.ClusterParent->Owner().localScale = Vec3(0.15f);
+    spawner.ClusterParent->Owner().localScale = Vec3(MembersScale);
     OnEvent("Recreate cluster with displacement").Connect(spawner, &FloatingSpawnerCluster::CheckDisplacement);
     OnEvent("View3D").Connect(spawner, [&spawner, &faint = AddFaintMembers(fields)] {
         spawner.View3D();
