@@ -4,9 +4,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "core/records/records.h"
+#include "core/replies/component_reply.h"
 #include "core/settings/configuration.h"
 #include "engine/base/strings.h"
 #include "engine/device/input.h"
@@ -42,6 +44,35 @@ void RequireSound(const char* key, bool (*isSound)(const Value&)) {
     }
 }
 
+// The Solar System itself, not just a record under its name: the comparisons look for these bodies in it.
+bool IsSolarSystem(const std::shared_ptr<ObjectInfo>& record) {
+    return record->NAME == SolarSystemName &&
+           std::ranges::all_of(std::array{"Sun", "Earth", "Jupiter"},
+                               [&](const char* body) { return Describes(*record, body); });
+}
+
+bool IsOfRealSize(const std::shared_ptr<ObjectInfo>& record) {
+    return CountComponents(record->COMPONENT) <= MostComponents;
+}
+
+// Whether a number of the save file, outside its texts, is infinite or not a number.
+bool HoldsNonFiniteNumber(std::string_view text) {
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (inText) {
+            if (text[i] == '\\')
+                ++i;
+            else
+                inText = text[i] != '"';
+        } else if (text[i] == '"') {
+            inText = true;
+        } else if (text.substr(i).starts_with("NaN") || text.substr(i).starts_with("Infinity")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -64,13 +95,17 @@ void RequireWayOut(Driver& driver) {
 }
 
 void RequireSoundCache() {
-    RequireSound<std::shared_ptr<ObjectInfo>>("ObjectInfoSol",
-                                              [](const auto& sol) { return sol->NAME == "The Solar System"; });
+    RequireSound<std::shared_ptr<ObjectInfo>>("ObjectInfoSol", IsSolarSystem);
+    for (const char* key : {"ObjectInfo", "ObjectInfoSol"})
+        RequireSound<std::shared_ptr<ObjectInfo>>(key, IsOfRealSize);
     RequireSound<std::string>("Nomenclators", [](const auto& reply) { return Contains(reply, "SpectralClass"); });
     RequireSound<RecordList<GalacticObject>>("GalacticStructures", [](const auto& tree) { return tree.size() > 10; });
     RequireSound<RecordList<GalaxyType>>("GalaxyType", [](const auto& types) { return !types.empty(); });
     RequireSound<RecordList<GoogleLanguages>>("languageList",
                                               [](const auto& languages) { return languages.size() >= 4; });
+    std::ifstream file(Saves().Path());
+    if (HoldsNonFiniteNumber(std::string(std::istreambuf_iterator<char>(file), {})))
+        throw std::runtime_error("the save file holds a number that is not finite");
 }
 
 std::string MemoryUse() {

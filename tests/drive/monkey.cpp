@@ -108,7 +108,10 @@ void RunMonkey(Driver& driver, int steps) {
         try {
             recent.push_back(monkey.Act());
             if (recent.size() > RememberedActions) recent.erase(recent.begin());
-            if (step % StepsBetweenChecks == 0 || step == steps) RequireWayOut(driver);
+            if (step % StepsBetweenChecks == 0 || step == steps) {
+                RequireWayOut(driver);
+                RequireSoundCache();
+            }
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("step {} in '{}', after [{}]: {}", step, World::Get().SceneName(),
                                                  Join(recent, "; "), error.what()));

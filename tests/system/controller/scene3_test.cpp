@@ -84,6 +84,7 @@ TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) 
         server.Script({answer});
         Open("Nowhere");
         EXPECT_EQ(Title(), "Sirius");
+        EXPECT_EQ(CommonGlobals::Instance().InfoPanelCurrentObject->GetText(), "Sirius");
         EXPECT_NO_THROW(Target("Sirius B"));
         // Nothing of another object, nor the swarm, is kept.
         const auto stored = Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfo");
