@@ -44,8 +44,10 @@ void LabelCrowd::OnLateFrame() {
     }
 }
 
+// An object may have several points that can be picked, such as a spiral arm, and its label stands over one of them.
 bool LabelCrowd::IsPicked(const PinText& label) const {
-    return pin && pin->currentTarget && label.currentTarget == pin->currentTarget;
+    return pin && pin->currentTarget && label.currentTarget &&
+           label.currentTarget->Owner().name == pin->currentTarget->Owner().name;
 }
 
 std::vector<PinText*> LabelCrowd::PlacedLabels() const {

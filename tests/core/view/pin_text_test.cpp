@@ -20,8 +20,8 @@ struct PinTextTest : InterfaceTest {
         camera.Add<Camera>();
         camera.Add<FloatingCamera>();
     }
-    PinText& LabelAt(Vec3 position) {
-        Object& object = world.Root().AddChild("Target");
+    PinText& LabelAt(Vec3 position, const std::string& name = "Target") {
+        Object& object = world.Root().AddChild(name);
         object.Add<FloatingObject>().SetPosition(FloatingPosition::FromMetres(position));
         return PinText::Create(AddLabel, "Name", holder, object.Add<FloatingTarget>());
     }
@@ -70,11 +70,12 @@ TEST_F(PinTextTest, OfTwoLabelsInOnePlaceTheMoreImportantStays) {
 // never does.
 TEST_F(PinTextTest, OnlyAnOverlapHidesALabelAndNeverThatOfThePick) {
     auto& crowd = holder.Add<LabelCrowd>();
-    PinText &picked = LabelAt({0, 0, 10}), &major = LabelAt({0.1f, 0, 10}), &atTheEdge = LabelAt({5.4f, 3, 10}),
-            &minor = LabelAt({0, -3, 10});
+    PinText &picked = LabelAt({0, 0, 10}, "Arm"), &major = LabelAt({0.1f, 0, 10}, "Bar"),
+            &atTheEdge = LabelAt({5.4f, 3, 10}, "Edge"), &minor = LabelAt({0, -3, 10}, "Minor");
     major.importance = 1;
     minor.importance = -5;
-    PinText& pin = PinText::Create(AddLabel, "Pin", canvas, *picked.currentTarget);
+    // The pin has picked another point of the same object.
+    PinText& pin = PinText::Create(AddLabel, "Pin", canvas, *LabelAt({0, 1.5f, 10}, "Arm").currentTarget);
     crowd.pin = pin;
     RunFor(1);
     EXPECT_GT(picked.alpha, 0.99f);
