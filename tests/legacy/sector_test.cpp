@@ -160,7 +160,10 @@ TEST_F(LegacySectorTest, PagingMovesOnAtEachPress) {
     EXPECT_EQ(scene.CountText->GetText(), "Results {1} of {0}");
     scene.NextButton->Click();
     RunFor(0.5f);
-    EXPECT_THAT(LastRequest().body, HasSubstr("skip=10&"));
+    // The two requests may reach the server in either order.
+    const auto requests = server.Requests();
+    EXPECT_TRUE(
+        std::ranges::any_of(requests, [](const auto& request) { return request.body.starts_with("skip=10&"); }));
     EXPECT_EQ(scene.CountText->GetText(), "Results 11-15 of 20");
 }
 
