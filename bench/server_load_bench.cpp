@@ -3,7 +3,6 @@
 // bounded: each client asks a fixed number of times, and every client stops at the time limit.
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <array>
@@ -161,7 +160,6 @@ void Report(benchmark::State& state, const char* name, const Timings& timings) {
 }
 
 void ManyClientsBesideSlowOnes(benchmark::State& state) {
-    signal(SIGPIPE, SIG_IGN);
     const LocalServer server;
     const Requests requests = SampleRequests(server.Address());
     for (auto _ : state) {

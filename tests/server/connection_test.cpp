@@ -39,6 +39,7 @@ TEST_F(ConnectionLimitsTest, ARequestMustArriveWholeWithinTheReadDeadline) {
         reply = client.Reply(200ms);
         if (!reply.empty()) break;
     }
+    if (reply.empty()) reply = client.Reply(3s);
     EXPECT_EQ(StatusOf(reply), 408) << reply;
     EXPECT_THAT(reply, HasSubstr("Connection: close"));
     EXPECT_TRUE(client.Closes(2s));

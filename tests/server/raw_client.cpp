@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,6 +32,8 @@ std::optional<std::size_t> WholeSize(std::string_view received) {
 }  // namespace
 
 RawClient::RawClient(std::string_view address) {
+    // Sending to a server that has closed then fails as a throw, not as a signal that ends the process.
+    signal(SIGPIPE, SIG_IGN);
     const auto colon = address.rfind(':');
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(std::string(address.substr(colon + 1))))};
     inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
