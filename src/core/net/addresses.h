@@ -20,19 +20,19 @@ inline constexpr std::string_view Translation = "/StringTranslation";
 inline constexpr std::string_view LanguageList = "/GoogleLanguages/";
 }  // namespace Endpoint
 
-// The most bytes that a reply of each endpoint may have: many times the largest that the catalogue gives (in
-// brackets), yet little enough to be read and stored at once. A longer reply fails like a lost connection.
+// The most bytes that a reply of each endpoint may have: many times the largest that the catalogue gives (noted beside
+// each), yet little enough to be read and stored at once. A longer reply fails like a lost connection.
 namespace ReplyCap {
-// 4 kB for each component that a system may have, twice the fullest component (the largest record: 12 kB).
+// 4 kB for each component that a system may have, twice the fullest one (the largest record: 12 kB).
 inline constexpr std::size_t ObjectRecord = MostComponents * std::size_t{4 << 10};
-inline constexpr std::size_t Sector = 1 << 20;        // 20 kB
-inline constexpr std::size_t Statistics = 256 << 10;  // 4 kB
-inline constexpr std::size_t Search = 1 << 20;        // the 200 hits that the app asks for at most (48 kB)
-inline constexpr std::size_t Nomenclators = 4 << 20;  // 113 kB
-inline constexpr std::size_t Structures = 8 << 20;    // 293 kB
-inline constexpr std::size_t Translation = 1 << 20;   // every text of the app at once (43 kB)
-inline constexpr std::size_t LanguageList = 256 << 10;
-inline constexpr std::size_t Encyclopedia = 1 << 20;  // an introduction, or an article's 500 other languages
+inline constexpr std::size_t Sector = 1 << 20;          // 20 kB
+inline constexpr std::size_t Statistics = 256 << 10;    // 4 kB
+inline constexpr std::size_t Search = 1 << 20;          // 48 kB, the 200 hits that the app asks for at most
+inline constexpr std::size_t Nomenclators = 4 << 20;    // 113 kB
+inline constexpr std::size_t Structures = 8 << 20;      // 293 kB
+inline constexpr std::size_t Translation = 1 << 20;     // 43 kB, every text of the app at once
+inline constexpr std::size_t LanguageList = 256 << 10;  // 162 bytes
+inline constexpr std::size_t Encyclopedia = 1 << 20;    // an introduction, or an article's 500 other languages
 }  // namespace ReplyCap
 
 std::string ServerUri(std::string_view endpoint);
