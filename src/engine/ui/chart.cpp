@@ -154,6 +154,7 @@ void AddCategoryBeside(Object& chart, const ChartEntry& entry, float share, cons
 Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,
                     const BarStyle& style) {
     Object& chart = AddGroup(parent, "BarChart", Direction::Column, style.barGap);
+    if (entries.empty()) return chart;
     chart.Get<LayoutGroup>().EditStyle().padding = style.padding;
     RectOf(chart).SetHints({.minHeight = style.height});
     double most = style.minValue + 1;
@@ -169,10 +170,10 @@ Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, cons
 Object& AddPieChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,
                     const PieStyle& style) {
     Object& chart = AddGroup(parent, "PieChart", Direction::Column, style.lineSpacing);
-    RectOf(chart).SetHints({.minHeight = style.height});
     double total = 0;
     for (const ChartEntry& entry : entries) total += std::max(entry.count, 0);
     if (total <= 0) return chart;
+    RectOf(chart).SetHints({.minHeight = style.height});
     const float size = 2 * (style.radius + style.extrusion) + 16;
     RectOf(chart.AddChild("Pie")).SetHints({.height = size}).Owner().Add<Pie>(entries, total, style);
     for (const ChartEntry& entry : entries) AddLegendRow(chart, entry, total, label, style);

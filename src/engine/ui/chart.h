@@ -45,7 +45,7 @@ struct PieStyle {
     float height = 0;
 };
 
-// `label` makes an object with a Text.
+// `label` makes an object with a Text. A chart with nothing to show takes no room.
 Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,
                     const BarStyle& style);
 Object& AddPieChart(Object& parent, const std::vector<ChartEntry>& entries, const Template& label,

@@ -1,5 +1,7 @@
 #include "info/panel/statistics_pages.h"
 
+#include <algorithm>
+
 #include "core/globals/common_globals.h"
 #include "core/records/body_kinds.h"
 #include "engine/base/strings.h"
@@ -104,6 +106,16 @@ std::optional<std::pair<Color, Color>> SpectralColors(const std::string& code) {
     return found == colors.end() ? std::nullopt : std::optional(found->second);
 }
 
+float BarGap(const BarForm& form) {
+    return BarSize * Density * form.scale / 2;
+}
+
+// The forms' paddings place a turned chart in a box far larger than its bars, which ours, as large as its bars, does
+// not need: each only keeps the bars apart from what stands beside them, and no further than from each other.
+float Separation(int padding, const BarForm& form) {
+    return std::min(padding * Density, BarGap(form));
+}
+
 }  // namespace
 
 std::vector<ChosenPage> StatisticsPages(const ObjectInfo& object, const std::string& currentObject, bool landscape) {
@@ -139,12 +151,13 @@ BarStyle BarStyleOf(const BarForm& form, bool landscape) {
                    .nameWidth = landscape ? -form.Separation * scale : 0,
                    .countGap = CountSeparation * scale,
                    .barSize = BarSize * scale,
-                   .barGap = BarSize * scale / 2,
+                   .barGap = BarGap(form),
                    .minValue = form.minValue,
                    .height = BarHeight * Density};
     // The forms are those of a chart turned a quarter to the right, so that its bars run across: its left padding
     // stands above the bars, and its top one after them.
-    if (form.isVLG) style.padding = {.top = form.leftPadding * Density, .right = form.topPadding * Density};
+    if (form.isVLG)
+        style.padding = {.top = Separation(form.leftPadding, form), .right = Separation(form.topPadding, form)};
     return style;
 }
 
@@ -159,7 +172,7 @@ PieStyle PieStyleOf(ChartKind kind) {
 }
 
 float BottomPaddingOf(const BarForm& form) {
-    return form.bottomPadding * Density;
+    return Separation(form.bottomPadding, form);
 }
 
 }  // namespace Zentara

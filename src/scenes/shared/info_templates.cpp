@@ -1,5 +1,6 @@
 #include "scenes/shared/info_templates.h"
 
+#include "scenes/system/bodies/body_sprites.h"
 #include "scenes/theme/theme.h"
 
 namespace Zentara::Scenes {
@@ -53,7 +54,9 @@ Object& AddComparisonRow(Object& parent) {
 Object& AddComponentIcon(Object& parent) {
     Object& icon = AddArea(parent, "Component", Placement::At(Anchor::Center, {}, {108, 132}));
     SetNightGround(icon);
-    RectOf(AddPicture(icon, {}, {})).Place(Placement::At(Anchor::Center, {0, -14}, Vec2{112}));
+    // The picture of a giant planet of no known kind, which alone keeps it.
+    RectOf(AddPicture(icon, NamedBodySprite("icon_jovian"), {}))
+        .Place(Placement::At(Anchor::Center, {0, -14}, Vec2{112}));
     RectOf(AddValue(icon, "Name", Centered(Type::Caption), Role::SkyInk))
         .Place(Placement::At(Anchor::Bottom, {0, -4}, {98, 38}));
     Image& frame = SetGround(AddArea(icon, "Frame"), Role::None, Radius::Medium, Role::Accent);

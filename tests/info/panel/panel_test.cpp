@@ -1,5 +1,9 @@
 #include "core/records/records.h"
+#include "engine/device/screen.h"
+#include "engine/ui/interface.h"
+#include "info/panel/statistics_pages.h"
 #include "scenes/shared/info_sheet.h"
+#include "scenes/system/bodies/body_sprites.h"
 #include "support/request_test.h"
 
 namespace Zentara {
@@ -7,6 +11,7 @@ namespace {
 
 struct PanelTest : RequestTest {
     PanelTest() {
+        Screen() = {};
         const BuildScope scope;
         const Scenes::Shell shell = Scenes::AddShell(world.Root(), Scenes::SystemOtherStrings());
         shell.globals.TitleText = Theme::AddValue(shell.hud, "Title");
@@ -92,6 +97,72 @@ TEST_F(PanelTest, OnlyTheLatestIntroductionIsShownAndItTitlesThePanel) {
     Settle();
     EXPECT_EQ(Title() + panel->wikiText->GetText(), "Alpha Centauri");
     EXPECT_FALSE(panel->WikiButton->IsActiveSelf());
+}
+
+// Whatever the page and the screen's orientation, a chart's bars start just under its title and the chart ends with
+// its last bar.
+TEST_F(PanelTest, ChartsLeaveNoBlankBandAboveOrBelowTheirBars) {
+    using G = CommonGlobals;
+    // Eight rows, of which the first names a kind of star, as the lists of kinds tell a body's kind.
+    const auto rows = [](const char* kind) {
+        RecordList<DBStats> made{NewRecord(DBStats(kind, 90000))};
+        for (const char* type : {"O", "B", "A", "F", "G", "K", "M"}) made.push_back(NewRecord(DBStats(type, 900)));
+        return made;
+    };
+    const std::array lists{&G::SystemTypes, &G::StellarObjects, &G::VariableStarTypes, &G::StarTypes, &G::SpTypes};
+    std::vector<RecordList<DBStats>> kept;
+    for (RecordList<DBStats>* list : lists)
+        kept.push_back(std::exchange(*list, rows(list == &G::VariableStarTypes ? "Cepheid" : "Star")));
+    // Between them, the two bodies have every page of bars.
+    const auto body = [](const char* name, const char* type) {
+        return NewRecord(SystemComponent{.NAME = name, .TYPE = type, .BASE1 = "G"});
+    };
+    Saves().Save("ObjectInfo", NewRecord(ObjectInfo{.NAME = "Pair",
+                                                    .SYSTEMTYPE = "Binary system",
+                                                    .COMPONENT = {body("V", "Cepheid"), body("S", "Star")}}));
+    Interface interface;
+    for (const Vec2 size : {Vec2(540, 960), Vec2(960, 540)}) {
+        Screen().width = static_cast<int>(size.x), Screen().height = static_cast<int>(size.y);
+        for (const char* name : {"V", "S"}) {
+            Open(name);
+            Step();
+            panel->StatisticsButton->Get<Toggle>().SetOn(true);
+            const auto pages = StatisticsPages(*panel->objInfo, name, Screen().IsLandscape()).size();
+            for (std::size_t page = 0; page < pages; ++page) {
+                if (page > 0) panel->ShowChart(1);
+                interface.LayOut();
+                ASSERT_EQ(panel->StatisticsSection->ChildCount(), 1);
+                const auto& bars = panel->StatisticsSection->Child(0).Children();
+                ASSERT_EQ(bars.size(), 8);
+                const Rect first = RectOf(*bars.front()).ScreenRect(), last = RectOf(*bars.back()).ScreenRect();
+                const float title = RectOf(*panel->ChartTitle->Owner().Parent()->Parent()).ScreenRect().max.y;
+                const float end = RectOf(*panel->StatisticsSection).ScreenRect().max.y;
+                const std::string where = std::string(name) + " " + std::to_string(page) + " " +
+                                          (Screen().IsLandscape() ? "landscape" : "portrait");
+                EXPECT_LE(first.min.y - title, first.Height()) << where;
+                EXPECT_LE(end - last.max.y, first.Height()) << where;
+            }
+            panel->StatisticsButton->Get<Toggle>().SetOn(false);
+        }
+    }
+    // Out of reach of the catalogue, a page has no rows, and its chart leaves the room to the notice that says so.
+    for (RecordList<DBStats>* list : lists) list->clear();
+    panel->StatisticsButton->Get<Toggle>().SetOn(true);
+    interface.LayOut();
+    EXPECT_EQ(RectOf(panel->StatisticsSection->Child(0)).ScreenRect().Height(), 0);
+    for (std::size_t i = 0; i < lists.size(); ++i) *lists[i] = kept[i];
+}
+
+// A giant planet of no known kind keeps the picture of the icon's template, which shows a giant.
+TEST_F(PanelTest, AGiantOfNoKnownKindShowsTheTemplatesPicture) {
+    const auto giant = NewRecord(SystemComponent{.NAME = "b", .TYPE = "Planet", .PLANETTYPE = "Ice Giant"});
+    Saves().Save("ObjectInfo", NewRecord(ObjectInfo{.NAME = "Far", .SYSTEMTYPE = "Single Star", .COMPONENT = {giant}}));
+    Open("Far");
+    Step();
+    ASSERT_EQ(panel->ComponentsContent->ChildCount(), 1);
+    const Image& picture =
+        *panel->ComponentsContent->Child(0).Child(ComponentIconPart::Picture).FindInChildren<Image>();
+    EXPECT_EQ(picture.sprite, NamedBodySprite("icon_jovian"));
 }
 
 }  // namespace
