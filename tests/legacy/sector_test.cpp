@@ -157,7 +157,7 @@ TEST_F(LegacySectorTest, PagingMovesOnAtEachPress) {
     Answer({Page("20", "First")}, *scene.SearchButton);
     server.Script({Page("20", "Sixth"), Page("20", "Eleventh")});
     scene.NextButton->Click();
-    EXPECT_EQ(scene.CountText->GetText(), "Results {1} of {0}");
+    EXPECT_EQ(scene.CountText->GetText(), "Results 6-10 of 20");
     scene.NextButton->Click();
     RunFor(0.5f);
     // The two requests may reach the server in either order.
@@ -165,6 +165,22 @@ TEST_F(LegacySectorTest, PagingMovesOnAtEachPress) {
     EXPECT_TRUE(
         std::ranges::any_of(requests, [](const auto& request) { return request.body.starts_with("skip=10&"); }));
     EXPECT_EQ(scene.CountText->GetText(), "Results 11-15 of 20");
+}
+
+// While a page loads, its label tells what is coming, and a new search knows no total before its first page.
+TEST_F(LegacySectorTest, WhileAPageLoadsTheCountShowsTheResultsAskedFor) {
+    Scene2OLD& scene = OpenSearch();
+    Answer({Page("20", "First")}, *scene.SearchButton);
+    Answer({Page("20", "Sixth")}, *scene.NextButton);
+    server.Script({Page("20", "First")});
+    scene.PreviousButton->Click();
+    EXPECT_EQ(scene.CountText->GetText(), "Results 1-5 of 20");
+    RunFor(0.2f);
+    server.Script({Page("3", "Other")});
+    scene.SearchButton->Click();
+    EXPECT_EQ(scene.CountText->GetText(), "Results 1-5 of \u2026");
+    RunFor(0.2f);
+    EXPECT_EQ(scene.CountText->GetText(), "Results 1-3 of 3");
 }
 
 TEST_F(LegacySectorTest, NeitherACancelledSearchNorAFailedCountLeavesASpinner) {

@@ -76,4 +76,9 @@ std::string CountLabel(const std::string& format, int skip, int count) {
     return FillFormat(format, {std::to_string(count), first + "-" + std::to_string(std::min(count, skip + PageSize))});
 }
 
+std::string LoadingCountLabel(const std::string& format, int skip, int count) {
+    if (count != PendingCount) return CountLabel(format, skip, count);
+    return FillFormat(format, {"\u2026", std::to_string(skip + 1) + "-" + std::to_string(skip + PageSize)});
+}
+
 }  // namespace Zentara::SearchSystem

@@ -31,5 +31,7 @@ bool HasPreviousPage(int skip);
 bool HasNextPage(int skip, int count);
 // The label of the page that starts at `skip`. In `format`, {0} is the total and {1} the range.
 std::string CountLabel(const std::string& format, int skip, int count);
+// While that page loads: the results asked for, and the total, or an ellipsis until it is known.
+std::string LoadingCountLabel(const std::string& format, int skip, int count);
 
 }  // namespace Zentara::SearchSystem

@@ -89,7 +89,9 @@ SearchFilters Scene2OLD::ChosenFilters() const {
 void Scene2OLD::Search(int skip) {
     currentSkip = skip;
     LoadingAnimation->SetActive(true);
-    CountText->SetText(CommonGlobals::Other(OtherString::ResultCountFormat));
+    // A new search's total is not known before its first page; a turned page's is that of the search.
+    const int total = skip == 0 && !cameFromPrevious ? PendingCount : count;
+    CountText->SetText(LoadingCountLabel(CommonGlobals::Other(OtherString::ResultCountFormat), skip, total));
     pageRequest_.Stop();
     const auto answered = [this, skip](bool succeeded) { HandleReply(skip, succeeded); };
     pageRequest_ = StartTask(

@@ -31,6 +31,12 @@ TEST(SearchRules, ADesignationNeedsMoreThanItsCatalogue) {
 TEST(SearchRules, TheLastPageEndsAtTheCount) {
     EXPECT_EQ(CountLabel("{1} of {0}", 10, 12), "11-12 of 12");
     EXPECT_EQ(CountLabel("{1} of {0}", 0, PendingCount), "1 of ");
+    // While a page loads, the label shows what it asks for and never the format's placeholders.
+    const std::tuple<int, int, const char*> loading[] = {{0, PendingCount, "1-5 of \u2026"},
+                                                         {5, 20, "6-10 of 20"},
+                                                         {10, 12, "11-12 of 12"},
+                                                         {5, PendingCount, "6-10 of \u2026"}};
+    for (const auto& [skip, count, label] : loading) EXPECT_EQ(LoadingCountLabel("{1} of {0}", skip, count), label);
     EXPECT_TRUE(HasNextPage(5, 11));
     EXPECT_FALSE(HasNextPage(5, 10));
     EXPECT_FALSE(HasNextPage(0, PendingCount));
