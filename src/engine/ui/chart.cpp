@@ -138,15 +138,25 @@ void AddStackedCategory(Object& chart, const ChartEntry& entry, float share, con
     AddBar(category, entry, share, style);
 }
 
-// Its name in a column before the bar, and its count after it.
-void AddCategoryBeside(Object& chart, const ChartEntry& entry, float share, const Template& label,
-                       const BarStyle& style) {
+// Its name in a column before the bar, and its count after it. Returns the count.
+Text& AddCategoryBeside(Object& chart, const ChartEntry& entry, float share, const Template& label,
+                        const BarStyle& style) {
     Object& category = AddGroup(chart, "Category", Direction::Row, style.countGap);
     Text& name = AddText(category, label, entry.name, style.nameSize);
     name.SetAlign(Align::End);
     RectOf(name).SetHints({.width = style.nameWidth});
     AddBar(category, entry, share, style);
-    AddText(category, label, GroupedDigits(entry.count), style.countSize).SetBold(true);
+    Text& count = AddText(category, label, GroupedDigits(entry.count), style.countSize);
+    count.SetBold(true);
+    count.SetAlign(Align::End);
+    return count;
+}
+
+// The counts share the width of the widest, so that every bar has the same length to fill.
+void AlignCounts(const std::vector<Text*>& counts) {
+    float widest = 0;
+    for (Text* count : counts) widest = std::max(widest, count->PreferredWidth());
+    for (Text* count : counts) RectOf(*count).SetHints({.width = widest});
 }
 
 }  // namespace
@@ -159,11 +169,16 @@ Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, cons
     RectOf(chart).SetHints({.minHeight = style.height});
     double most = style.minValue + 1;
     for (const ChartEntry& entry : entries) most = std::max<double>(most, entry.count);
+    std::vector<Text*> counts;
     for (const ChartEntry& entry : entries) {
-        const auto share = static_cast<float>((entry.count - style.minValue) / (most - style.minValue));
-        (style.nameWidth > 0 ? AddCategoryBeside : AddStackedCategory)(chart, entry, std::max(share, 0.0f), label,
-                                                                       style);
+        const float share =
+            std::max(static_cast<float>((entry.count - style.minValue) / (most - style.minValue)), 0.0f);
+        if (style.nameWidth > 0)
+            counts.push_back(&AddCategoryBeside(chart, entry, share, label, style));
+        else
+            AddStackedCategory(chart, entry, share, label, style);
     }
+    AlignCounts(counts);
     return chart;
 }
 

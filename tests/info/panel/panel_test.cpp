@@ -141,6 +141,12 @@ TEST_F(PanelTest, ChartsLeaveNoBlankBandAboveOrBelowTheirBars) {
                                           (Screen().IsLandscape() ? "landscape" : "portrait");
                 EXPECT_LE(first.min.y - title, first.Height()) << where;
                 EXPECT_LE(end - last.max.y, first.Height()) << where;
+                // Each bar has the same length to fill, or their lengths would not compare.
+                const auto track = [](const Object* category) {
+                    const Rect bar = RectOf(category->Child(1)).ScreenRect();
+                    return std::pair(bar.min.x, bar.max.x);
+                };
+                for (const Object* category : bars) EXPECT_EQ(track(category), track(bars.front())) << where;
             }
             panel->StatisticsButton->Get<Toggle>().SetOn(false);
         }
