@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <ranges>
 #include <sstream>
 
 #include "engine/ui/layout_group.h"
@@ -138,25 +139,44 @@ void AddStackedCategory(Object& chart, const ChartEntry& entry, float share, con
     AddBar(category, entry, share, style);
 }
 
-// Its name in a column before the bar, and its count after it. Returns the count.
-Text& AddCategoryBeside(Object& chart, const ChartEntry& entry, float share, const Template& label,
-                        const BarStyle& style) {
+struct Labels {
+    std::vector<Text*> names, counts;
+};
+
+// Its name in a column before the bar, and its count after it.
+void AddCategoryBeside(Object& chart, const ChartEntry& entry, float share, const Template& label,
+                       const BarStyle& style, Labels& labels) {
     Object& category = AddGroup(chart, "Category", Direction::Row, style.countGap);
     Text& name = AddText(category, label, entry.name, style.nameSize);
     name.SetAlign(Align::End);
-    RectOf(name).SetHints({.width = style.nameWidth});
     AddBar(category, entry, share, style);
     Text& count = AddText(category, label, GroupedDigits(entry.count), style.countSize);
     count.SetBold(true);
     count.SetAlign(Align::End);
-    return count;
+    labels.names.push_back(&name);
+    labels.counts.push_back(&count);
 }
 
-// The counts share the width of the widest, so that every bar has the same length to fill.
-void AlignCounts(const std::vector<Text*>& counts) {
+// At the least size the label may take, so that no word of it has to be split.
+float WidestWord(const Text& text) {
+    const TextStyle& style = text.Style();
     float widest = 0;
-    for (Text* count : counts) widest = std::max(widest, count->PreferredWidth());
-    for (Text* count : counts) RectOf(*count).SetHints({.width = widest});
+    for (const auto word : std::views::split(std::string_view(text.GetText()), ' ')) {
+        const ShapedText shaped(std::string_view(word.begin(), word.end()),
+                                style.bold ? Typeface::Bold : Typeface::Regular);
+        widest = std::max(widest, shaped.Wrap(Unbounded).front().width);
+    }
+    return widest * (style.minSize > 0 ? style.minSize : style.size) + style.padding.Total().x;
+}
+
+// The names take the column's width, or more where a word needs it; the counts share the width of the widest, so
+// that every bar has the same length to fill.
+void AlignLabels(const Labels& labels, float nameWidth) {
+    for (const Text* name : labels.names) nameWidth = std::max(nameWidth, WidestWord(*name));
+    for (Text* name : labels.names) RectOf(*name).SetHints({.width = nameWidth});
+    float widest = 0;
+    for (Text* count : labels.counts) widest = std::max(widest, count->PreferredWidth());
+    for (Text* count : labels.counts) RectOf(*count).SetHints({.width = widest});
 }
 
 }  // namespace
@@ -169,16 +189,16 @@ Object& AddBarChart(Object& parent, const std::vector<ChartEntry>& entries, cons
     RectOf(chart).SetHints({.minHeight = style.height});
     double most = style.minValue + 1;
     for (const ChartEntry& entry : entries) most = std::max<double>(most, entry.count);
-    std::vector<Text*> counts;
+    Labels beside;
     for (const ChartEntry& entry : entries) {
         const float share =
             std::max(static_cast<float>((entry.count - style.minValue) / (most - style.minValue)), 0.0f);
         if (style.nameWidth > 0)
-            counts.push_back(&AddCategoryBeside(chart, entry, share, label, style));
+            AddCategoryBeside(chart, entry, share, label, style, beside);
         else
             AddStackedCategory(chart, entry, share, label, style);
     }
-    AlignCounts(counts);
+    AlignLabels(beside, style.nameWidth);
     return chart;
 }
 

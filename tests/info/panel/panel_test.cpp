@@ -1,6 +1,7 @@
 #include "core/records/records.h"
 #include "engine/device/screen.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/text.h"
 #include "info/panel/statistics_pages.h"
 #include "scenes/shared/info_sheet.h"
 #include "scenes/system/bodies/body_sprites.h"
@@ -106,7 +107,8 @@ TEST_F(PanelTest, ChartsLeaveNoBlankBandAboveOrBelowTheirBars) {
     // Eight rows, of which the first names a kind of star, as the lists of kinds tell a body's kind.
     const auto rows = [](const char* kind) {
         RecordList<DBStats> made{NewRecord(DBStats(kind, 90000))};
-        for (const char* type : {"O", "B", "A", "F", "G", "K", "M"}) made.push_back(NewRecord(DBStats(type, 900)));
+        for (const char* type : {"O", "B", "A", "F", "G", "K", "Bedeckungsveränderlicher"})
+            made.push_back(NewRecord(DBStats(type, 900)));
         return made;
     };
     const std::array lists{&G::SystemTypes, &G::StellarObjects, &G::VariableStarTypes, &G::StarTypes, &G::SpTypes};
@@ -147,6 +149,12 @@ TEST_F(PanelTest, ChartsLeaveNoBlankBandAboveOrBelowTheirBars) {
                     return std::pair(bar.min.x, bar.max.x);
                 };
                 for (const Object* category : bars) EXPECT_EQ(track(category), track(bars.front())) << where;
+                // A name has the room to keep each of its words whole.
+                Text& name = *bars.back()->FindInChildren<Text>();
+                const TextStyle& style = name.Style();
+                const FittedText fitted = FitText(name.Shaped(), {style.size, style.minSize, style.maxLines},
+                                                  name.GetRect().Size().x - style.padding.Total().x);
+                EXPECT_FALSE(std::ranges::any_of(fitted.lines, &TextLine::splitsWord)) << where;
             }
             panel->StatisticsButton->Get<Toggle>().SetOn(false);
         }
