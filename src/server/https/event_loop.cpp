@@ -136,7 +136,8 @@ void EventLoop::Step(std::uint64_t id, Clock::time_point now) {
             case Connection::Wait::Writable:
                 return Watch(id, entry, EPOLLOUT);
             case Connection::Wait::Answer:
-                if (TakesLong(service_, connection.Request())) {
+                // A search would hold up the loop's other connections; with none, the loop saves two hand-overs.
+                if (connections_.size() > 1 && TakesLong(service_, connection.Request())) {
                     Watch(id, entry, 0);
                     return workers_.Submit(connection.Request(),
                                            [this, id](Reply reply) { Deliver(id, std::move(reply)); });
