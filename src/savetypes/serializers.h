@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/records.h"
-#include "engine/store/field_serializer.h"
+#include "savetypes/record_fields.h"
 
 // One handler for each record that the save file can hold. Linking this library enters them all in the store's table.
 namespace SaveTypes {

@@ -18,33 +18,33 @@ StoredField<Zentara::GalacticObject> SpriteImageField() {
 }  // namespace
 
 ChildrenInfoSerializer::ChildrenInfoSerializer()
-    : FieldSerializer("ChildrenInfo", {STORED_FIELD(OID), STORED_FIELD(NAME), STORED_FIELD(COLOR), STORED_FIELD(RADIUS),
-                                       STORED_FIELD(POSITION)}) {
+    : FieldSerializer("ChildrenInfo", {RECORD_FIELD(OID), RECORD_FIELD(NAME), RECORD_FIELD(COLOR), RECORD_FIELD(RADIUS),
+                                       RECORD_FIELD(POSITION)}) {
     Instance = this;
 }
 
 ImgInfoSerializer::ImgInfoSerializer()
     : FieldSerializer("ImgInfo",
-                      {STORED_FIELD(NAME), STORED_FIELD(DESC), STORED_FIELD(TRANSLATION), STORED_FIELD(GRADIENT_TYPE),
-                       STORED_FIELD(NI_STARCOUNT), STORED_FIELD(NI_SAMPLES), STORED_FIELD(NI_HZBRI),
-                       STORED_FIELD(NI_HZPOW), STORED_FIELD(NI_RADMIN), STORED_FIELD(NI_RADMAX), STORED_FIELD(NI_SIZE),
-                       STORED_FIELD(EI_STARCOUNT), STORED_FIELD(EI_RADIUS), STORED_FIELD(EI_OFFSET),
-                       STORED_FIELD(EI_RADMIN), STORED_FIELD(EI_RADMAX), STORED_FIELD(EI_BIAS), STORED_FIELD(CI)}) {
+                      {RECORD_FIELD(NAME), RECORD_FIELD(DESC), RECORD_FIELD(TRANSLATION), RECORD_FIELD(GRADIENT_TYPE),
+                       RECORD_FIELD(NI_STARCOUNT), RECORD_FIELD(NI_SAMPLES), RECORD_FIELD(NI_HZBRI),
+                       RECORD_FIELD(NI_HZPOW), RECORD_FIELD(NI_RADMIN), RECORD_FIELD(NI_RADMAX), RECORD_FIELD(NI_SIZE),
+                       RECORD_FIELD(EI_STARCOUNT), RECORD_FIELD(EI_RADIUS), RECORD_FIELD(EI_OFFSET),
+                       RECORD_FIELD(EI_RADMIN), RECORD_FIELD(EI_RADMAX), RECORD_FIELD(EI_BIAS), RECORD_FIELD(CI)}) {
     Instance = this;
 }
 
 GalacticObjectSerializer::GalacticObjectSerializer()
     : FieldSerializer("GalacticObject",
-                      {STORED_FIELD(TYPE),      STORED_FIELD(NAME),      STORED_FIELD(TRANSLATED_NAME),
-                       STORED_FIELD(WIKIPAGE),  STORED_FIELD(PARENT),    STORED_FIELD(GALAXYTYPE),
-                       STORED_FIELD(BASE),      STORED_FIELD(MASS_SOL),  STORED_FIELD(CONSTELLATION),
-                       STORED_FIELD(IMG),       STORED_FIELD(POSITION),  STORED_FIELD(DISTANCE_PC),
-                       STORED_FIELD(RADIUS_PC), STORED_FIELD(DIAMETER),  STORED_FIELD(APP_MAG),
-                       STORED_FIELD(ABS_MAG),   STORED_FIELD(REDSHIFT),  STORED_FIELD(RAJ2000_s),
-                       STORED_FIELD(DEJ2000_s), STORED_FIELD(PARALLAX),  STORED_FIELD(NO_STARS_BIL),
-                       STORED_FIELD(RAJ2000_h), STORED_FIELD(RAJ2000_m), STORED_FIELD(DEJ2000_d),
-                       STORED_FIELD(DEJ2000_m), SpriteImageField(),      STORED_FIELD(CI),
-                       STORED_FIELD(CATALOGS)}) {
+                      {RECORD_FIELD(TYPE),      RECORD_FIELD(NAME),      RECORD_FIELD(TRANSLATED_NAME),
+                       RECORD_FIELD(WIKIPAGE),  RECORD_FIELD(PARENT),    RECORD_FIELD(GALAXYTYPE),
+                       RECORD_FIELD(BASE),      RECORD_FIELD(MASS_SOL),  RECORD_FIELD(CONSTELLATION),
+                       RECORD_FIELD(IMG),       RECORD_FIELD(POSITION),  RECORD_FIELD(DISTANCE_PC),
+                       RECORD_FIELD(RADIUS_PC), RECORD_FIELD(DIAMETER),  RECORD_FIELD(APP_MAG),
+                       RECORD_FIELD(ABS_MAG),   RECORD_FIELD(REDSHIFT),  RECORD_FIELD(RAJ2000_s),
+                       RECORD_FIELD(DEJ2000_s), RECORD_FIELD(PARALLAX),  RECORD_FIELD(NO_STARS_BIL),
+                       RECORD_FIELD(RAJ2000_h), RECORD_FIELD(RAJ2000_m), RECORD_FIELD(DEJ2000_d),
+                       RECORD_FIELD(DEJ2000_m), SpriteImageField(),      RECORD_FIELD(CI),
+                       RECORD_FIELD(CATALOGS)}) {
     Instance = this;
 }
 

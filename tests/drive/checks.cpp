@@ -10,6 +10,7 @@
 #include "core/records/records.h"
 #include "core/replies/component_reply.h"
 #include "core/settings/configuration.h"
+#include "drive/faulty_server.h"
 #include "engine/base/strings.h"
 #include "engine/device/input.h"
 #include "engine/store/saves.h"
@@ -55,6 +56,10 @@ bool IsOfRealSize(const std::shared_ptr<ObjectInfo>& record) {
     return CountComponents(record->COMPONENT) <= MostComponents;
 }
 
+bool IsNotMadeUp(const std::shared_ptr<ObjectInfo>& record) {
+    return !Describes(*record, MadeUpBody);
+}
+
 // Whether a number of the save file, outside its texts, is infinite or not a number.
 bool HoldsNonFiniteNumber(std::string_view text) {
     bool inText = false;
@@ -96,8 +101,10 @@ void RequireWayOut(Driver& driver) {
 
 void RequireSoundCache() {
     RequireSound<std::shared_ptr<ObjectInfo>>("ObjectInfoSol", IsSolarSystem);
-    for (const char* key : {"ObjectInfo", "ObjectInfoSol"})
+    for (const char* key : {"ObjectInfo", "ObjectInfoSol"}) {
         RequireSound<std::shared_ptr<ObjectInfo>>(key, IsOfRealSize);
+        RequireSound<std::shared_ptr<ObjectInfo>>(key, IsNotMadeUp);
+    }
     RequireSound<std::string>("Nomenclators", [](const auto& reply) { return Contains(reply, "SpectralClass"); });
     RequireSound<RecordList<GalacticObject>>("GalacticStructures", [](const auto& tree) { return tree.size() > 10; });
     RequireSound<RecordList<GalaxyType>>("GalaxyType", [](const auto& types) { return !types.empty(); });

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -151,11 +152,11 @@ TEST_F(SerializersTest, StoresEveryFieldOnceInDeclarationOrder) {
 TEST_F(SerializersTest, SystemsAndStructuresSurviveARoundTrip) {
     const auto designation = std::make_shared<CatalogInfo>("NAME", "");
     const auto moon = NewRecord(SystemComponent{.NAME = "Moon", .TIDALLOCK = true, .CHILDREN = Absent});
-    const auto star =
-        NewRecord(SystemComponent{.LUMINOSITY_ERG = INFINITY, .SPECTRALPECULIARITIES = {"e", "p"}, .CHILDREN = {moon}});
+    const auto star = NewRecord(SystemComponent{
+        .LUMINOSITY_ERG = std::numeric_limits<float>::max(), .SPECTRALPECULIARITIES = {"e", "p"}, .CHILDREN = {moon}});
     const ObjectInfo system = RoundTrip(ObjectInfo{
         .MASS_SOL = "1.5", .SECTORX = -3, .CATALOGS = {designation}, .COMPONENT = {star}, .SPTYPES = {{"L/T/Y", 2}}});
-    EXPECT_EQ(system.COMPONENT.at(0)->LUMINOSITY_ERG, INFINITY);
+    EXPECT_EQ(system.COMPONENT.at(0)->LUMINOSITY_ERG, std::numeric_limits<float>::max());
     EXPECT_TRUE(system.COMPONENT.at(0)->CHILDREN.at(0)->TIDALLOCK);
     EXPECT_TRUE(system.COMPONENT.at(0)->CHILDREN.at(0)->CHILDREN.IsAbsent());
     EXPECT_FALSE(system.CATALOGS.at(0)->DESIGNATION.IsAbsent());
@@ -221,6 +222,48 @@ TEST_F(SerializersTest, AValueOfTheWrongFormFailsTheWholeLoad) {
     std::string opening, closing;
     for (int i = 0; i < 100'000; ++i) opening += R"({"CHILDREN":[)", closing += "]}";
     EXPECT_EQ(FailureOf([&] { LoadItems<SystemComponent>(opening + closing); }), StoreFailure::Format);
+}
+
+TEST_F(SerializersTest, ARecordOfANumberThatNoReplyCouldGiveIsUnreadable) {
+    // As an older build could store them; 1e21 is beyond what the replies allow.
+    const std::string wrongNumbers[] = {"Infinity", "-Infinity", "NaN", "1e21"};
+    const struct {
+        std::function<void(const std::string&)> load;
+        std::string sound;
+    } records[] = {
+        {[](const std::string& n) { LoadItems<ObjectInfo>(R"({"NAME":"Sirius","X":)" + n + "}"); }, "-1e20"},
+        {[](const std::string& n) {
+             LoadItems<ObjectInfo>(R"({"NAME":"Sirius","COMPONENT":[{"NAME":"A","SMAXIS_AU":)" + n + "}]}");
+         },
+         "1e20"},
+        {[](const std::string& n) { LoadItems<Systems>(R"({"DISTANCE_PC":)" + n + R"(,"NAME":"Sirius"})"); }, "2.64"},
+        {[](const std::string& n) { LoadItems<GalacticObject>(R"({"NAME":"M45","RADIUS_PC":)" + n + "}"); }, "0"},
+        {[](const std::string& n) {
+             LoadItems<GalacticObject>(R"({"NAME":"M45","POSITION":{"x":0,"y":)" + n + R"(,"z":0}})");
+         },
+         "-3"},
+        {[](const std::string& n) {
+             LoadItems<PlanetClass>(R"({"CODE":"J","MASS_EARTH":{"first":1,"second":)" + n + "}}");
+         },
+         "300"},
+    };
+    for (const auto& [load, sound] : records) {
+        SCOPED_TRACE(sound);
+        EXPECT_EQ(FailureOf([&] { load(sound); }), std::nullopt);
+        for (const std::string& number : wrongNumbers)
+            EXPECT_EQ(FailureOf([&] { load(number); }), StoreFailure::Format) << number;
+    }
+    EXPECT_EQ(LoadItems<SystemComponent>(R"({"LUMINOSITY_ERG":3e38})").at(0)->LUMINOSITY_ERG, 3e38f);
+    EXPECT_EQ(FailureOf([] { LoadItems<SystemComponent>(R"({"LUMINOSITY_ERG":Infinity})"); }), StoreFailure::Format);
+
+    // At start-up only the record goes: a setting may be any float, and the other entries stay.
+    const SaveDocument stored(R"({"volume":{"__type":"float","value":Infinity},)"
+                              R"("ObjectInfo":{"__type":"ObjectInfo,Constructors","value":{"X":NaN}},)"
+                              R"("language":{"__type":"string","value":"en"}})");
+    const auto salvaged = stored.Salvaged();
+    ASSERT_TRUE(salvaged);
+    EXPECT_TRUE(salvaged->Contains("volume") && salvaged->Contains("language"));
+    EXPECT_FALSE(salvaged->Contains("ObjectInfo"));
 }
 
 TEST_F(SerializersTest, AValueThatReadsOnlyByRunningPastItsEntryIsDamage) {

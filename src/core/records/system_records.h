@@ -86,7 +86,7 @@ struct SystemComponent {
     float BARYCENTRICPER_S = 0;
     float MAGNETICSTR_GAUSS = 0;
     float CIRC_KM = 0;
-    float LUMINOSITY_ERG = 0;  // per second, and may overflow to infinity
+    float LUMINOSITY_ERG = 0;  // per second, the one quantity that may reach the float range
     float BLACKBODYTEMP_KEV = 0;
     float OBLATENESS = 0;
     float PARENT_SMAXIS_AU = 0;  // the orbit radius that the system builder used

@@ -1,7 +1,5 @@
 #include "core/replies/reply_members.h"
 
-#include <cmath>
-
 namespace Zentara {
 namespace {
 
@@ -25,7 +23,7 @@ void Assign(int& field, const Json& value) {
 
 float ReadQuantity(const Json& value, float largest) {
     const double number = value.AsDouble();
-    if (std::abs(number) > largest) throw ReplyError("A number is out of all proportion: " + value.AsText());
+    if (!IsSoundQuantity(number, largest)) throw ReplyError("A number is out of all proportion: " + value.AsText());
     return static_cast<float>(number);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <limits>
 #include <span>
 #include <type_traits>
 #include <variant>
 
+#include "core/records/quantities.h"
 #include "core/records/system_records.h"
 #include "engine/json/json.h"
 
@@ -15,12 +15,6 @@ namespace Zentara {
 struct ReplyError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// The largest magnitude that a quantity may have in its unit: far above any real one (a magnetar's field of 2e15 G
-// is the catalogue's largest), yet small enough that a layout in metres stays within a float.
-inline constexpr float LargestQuantity = 1e20f;
-// For a quantity that is only shown, and that its unit makes large.
-inline constexpr float LargestFloat = std::numeric_limits<float>::max();
 
 // Where one field of a record comes from: the member `name` of the element, or of its object `group`.
 template <class Record>
