@@ -72,8 +72,8 @@ std::vector<std::string> FaultyServer::Faults() {
     return {"gone", "slow", "cut", "trickle", "401", "500", "nonsense"};
 }
 
-// A request for a record always gets one that reads well and must be refused, and so do two in three of the rest, so
-// that each walk meets every kind of them and each reader some.
+// A request for a record always gets one that reads well and must be refused, and so do two in three of the rest: a
+// walk that asks for a few records meets every kind of them, and each reader meets some.
 std::string FaultyServer::Nonsense(const FakeServer::Received& request) {
     const std::uint64_t turn = turn_++;
     const std::string asked = AskedName(request.target);
