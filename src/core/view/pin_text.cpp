@@ -1,6 +1,8 @@
 #include "core/view/pin_text.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 #include "engine/device/screen.h"
 #include "engine/ui/view.h"
@@ -10,6 +12,9 @@ namespace {
 
 // A hidden label needs this much more room to come back than a shown one needs to stay, so that none flickers.
 constexpr float ReturnMargin = 0.012f;  // of the shorter screen side
+// Of two equally important labels, the one on show stays until the other's target is this many times nearer, so that
+// two targets at much the same distance do not take turns.
+constexpr float NearerMargin = 1.15f;
 
 }  // namespace
 
@@ -59,9 +64,20 @@ std::vector<PinText*> LabelCrowd::PlacedLabels() const {
         if (!label->IsPlaced()) label->crowdedOut_ = true;
         if (label->IsPlaced()) labels.push_back(label);
     }
-    std::ranges::stable_sort(labels, std::greater{},
-                             [this](const PinText* label) { return std::pair(IsPicked(*label), label->importance); });
+    std::vector<std::tuple<bool, float, float, PinText*>> ranked;
+    for (PinText* label : labels) ranked.emplace_back(IsPicked(*label), label->importance, Nearness(*label), label);
+    std::ranges::stable_sort(ranked, std::greater{}, [](const auto& rank) {
+        const auto& [picked, importance, nearness, label] = rank;
+        return std::tuple(picked, importance, nearness);
+    });
+    std::ranges::transform(ranked, labels.begin(), [](const auto& rank) { return std::get<PinText*>(rank); });
     return labels;
+}
+
+float LabelCrowd::Nearness(const PinText& label) {
+    const auto point = label.ScreenPosition(*label.currentTarget);
+    const float depth = point ? std::max(point->z, std::numeric_limits<float>::min()) : 0;
+    return (label.crowdedOut_ ? 1 : NearerMargin) / depth;
 }
 
 std::vector<Rect> LabelCrowd::ObstacleRects() const {

@@ -7,7 +7,8 @@ namespace Zentara {
 // The floating name of a target.
 class PinText : public TargetLabel {
 public:
-    // Where labels would cover each other, the one of greater importance stays, or else the one that was made first.
+    // Where labels would cover each other, the one of greater importance stays; of equally important ones that of the
+    // target in front, or else the one that was made first.
     float importance = 0;
     // Its target cannot be seen just now.
     bool withheld = false;
@@ -43,8 +44,10 @@ protected:
 
 private:
     bool IsPicked(const PinText& label) const;
-    // The picked one first, then by importance.
+    // The picked one first, then by importance, then the nearer first.
     std::vector<PinText*> PlacedLabels() const;
+    // How near its target seems to the choice between equally important labels.
+    static float Nearness(const PinText& label);
     std::vector<Rect> ObstacleRects() const;
 };
 

@@ -1,5 +1,7 @@
 #include "system/builder/floating_spawner_system.h"
 
+#include <algorithm>
+
 #include "core/shell/content_fitter_refresh.h"
 #include "engine/scene/events.h"
 #include "engine/space/zoom_controls.h"
@@ -117,10 +119,11 @@ Object& FloatingSpawnerSystem::AddCloseUp(const Template& recipe, const std::str
     return closeUp;
 }
 
-PinText& FloatingSpawnerSystem::AddLabel(Object& point, float importance) const {
+PinText& FloatingSpawnerSystem::AddLabel(Object& point, float kind, float size) const {
     PinText& label = PinText::Create(TextAboveTemplate, point.name, *Scene3Globals::Instance().PinHolder,
                                      point.Get<FloatingTarget>());
-    label.importance = importance;
+    size = std::max(size, 0.0f);
+    label.importance = kind + size / (size + 1);
     Scene3Globals::PinTexts.emplace_back(label.Owner());
     return label;
 }

@@ -71,7 +71,9 @@ private:
                                     Vec3 tilt);
     // Hidden, and listed among the visuals.
     Object& AddCloseUp(const Template& recipe, const std::string& name) const;
-    PinText& AddLabel(Object& point, float importance) const;
+    // Where labels would cover each other, one of a greater `kind` stays, and of two of a kind the larger body's;
+    // `size` is any measure of it that is the same for all of its kind.
+    PinText& AddLabel(Object& point, float kind, float size) const;
 };
 
 // The gradient of one colour and one alpha.

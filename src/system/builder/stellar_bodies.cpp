@@ -16,7 +16,8 @@
 namespace Zentara::SectorScene::S3 {
 namespace {
 
-constexpr float StarLabelImportance = 3;
+// A star's label stays before a planet's.
+constexpr float StarLabelKind = 3;
 // A star's sprite is mostly faint halo, so it is drawn this much wider than a planet's.
 constexpr float GlareWidth = 1.3f;
 // A remnant's has a shape to show, and a lone body has the screen to itself.
@@ -94,7 +95,7 @@ void FloatingSpawnerSystem::CreateStellarObject(SystemComponent& sc, const Stell
         MakeBareCentre(point);
         return KeepMembersApart(sc, point);
     }
-    PinText& label = AddLabel(point, StarLabelImportance);
+    PinText& label = AddLabel(point, StarLabelKind, sc.RADIUS_SOL);
     if (path.isSingle && sc.CHILDREN.empty()) Enlarge(point, label);
 }
 

@@ -19,6 +19,8 @@ constexpr float WidestRing = 1.42f;
 
 // Of the belt's radius.
 constexpr float BeltVisitDistance = 0.3f;
+// Where labels would cover each other, a belt's stays before that of any body in it.
+constexpr float BeltLabelSize = 100;  // Earth radii
 // The scaler alone would leave a small planet a few pixels wide.
 constexpr float SmallBodyWidth = 1.45f;
 
@@ -105,7 +107,8 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     } else {
         CreatePlanetCloseUp(sc, point, solar);
     }
-    billboard.Owner().Add<FadeInGlare>().label = AddLabel(point, sc.TYPE == "Planet" ? 2 : 1);
+    billboard.Owner().Add<FadeInGlare>().label =
+        AddLabel(point, sc.TYPE == "Planet" ? 2 : 1, belt ? BeltLabelSize : sc.RADIUS_EARTH);
 }
 
 BeltLayout FloatingSpawnerSystem::CreateBelt(const SystemComponent& sc, FloatingObject& parentPoint) const {

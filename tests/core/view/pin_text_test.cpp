@@ -66,6 +66,28 @@ TEST_F(PinTextTest, OfTwoLabelsInOnePlaceTheMoreImportantStays) {
     EXPECT_GT(apart.alpha, 0.99f);
 }
 
+// Of two equally important labels in one place, the one in front stays, and the other takes its place only once it is
+// clearly nearer, so that two targets at much the same distance do not take turns.
+TEST_F(PinTextTest, OfTwoEquallyImportantLabelsInOnePlaceTheNearerStays) {
+    holder.Add<LabelCrowd>();
+    PinText &fixed = LabelAt({0, 0, 10}), &moving = LabelAt({0, 0, 20});
+    const auto moveTo = [&](float depth) {
+        moving.currentTarget->Owner().Get<FloatingObject>().SetPosition(
+            FloatingPosition::FromMetres({0.01f * depth, 0, depth}));
+    };
+    struct Case {
+        float depth;
+        bool movingShows;
+    };
+    for (const auto& [depth, movingShows] :
+         {Case{20, false}, Case{9.5f, false}, Case{8, true}, Case{11, true}, Case{12, false}}) {
+        moveTo(depth);
+        RunFor(0.5f);
+        EXPECT_EQ(moving.group->blocksTouches, movingShows) << depth;
+        EXPECT_NE(fixed.group->blocksTouches, movingShows) << depth;
+    }
+}
+
 // Only labels that would cover each other or be cut by the screen's edge make way, and the name of the picked target
 // never does.
 TEST_F(PinTextTest, OnlyAnOverlapHidesALabelAndNeverThatOfThePick) {

@@ -1,0 +1,23 @@
+#include "support/system_scene_test.h"
+
+namespace Zentara::SectorScene::S3 {
+namespace {
+
+using SystemLabels = SystemSceneTest;
+
+// On the day the tests' device keeps, the labels of Venus and Earth would cover each other where the Solar System
+// opens, whichever way the screen is turned; the larger planet's stays.
+TEST_F(SystemLabels, TheOpeningViewNamesEarth) {
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(960, 540)}) {
+        Screen().width = width;
+        Screen().height = height;
+        Start();
+        RunFor(1);
+        EXPECT_TRUE(Shows("Earth")) << width;
+        EXPECT_TRUE(Shows("Sun")) << width;
+        EXPECT_FALSE(Shows("Venus")) << width;
+    }
+}
+
+}  // namespace
+}  // namespace Zentara::SectorScene::S3
