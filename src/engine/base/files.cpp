@@ -1,12 +1,27 @@
 #include "engine/base/files.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+int OpenForReading(const fs::path& path) {
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+}  // namespace
 
 fs::path ResourcePath(std::string_view relative) {
     static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
@@ -14,19 +29,56 @@ fs::path ResourcePath(std::string_view relative) {
 }
 
 std::string ReadFile(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    std::string content(error ? 0 : size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file.read(content.data(), std::ssize(content)))
-        throw std::runtime_error("Cannot read " + path.string());
-    return content;
+    return ReadableFile(path).Content();
 }
 
 void WriteFile(const fs::path& path, std::string_view content) {
     std::ofstream file(path, std::ios::binary);
     if (!file.write(content.data(), std::ssize(content)).flush())
         throw std::runtime_error("Cannot write " + path.string());
+}
+
+ReadableFile::ReadableFile(const fs::path& path) : ReadableFile(path, OpenForReading(path)) {
+    if (descriptor_ < 0) throw Failure("read");
+}
+
+std::optional<ReadableFile> ReadableFile::IfPresent(const fs::path& path) {
+    ReadableFile file(path, OpenForReading(path));
+    if (file.descriptor_ >= 0) return file;
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    throw file.Failure("read");
+}
+
+ReadableFile::~ReadableFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+struct stat ReadableFile::Status() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) throw Failure("reach");
+    return status;
+}
+
+std::string ReadableFile::Content() const {
+    // One byte more than it holds now, so that the first read already tells whether it ends there.
+    std::string content(Status().st_size + 1, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = pread(descriptor_, content.data() + filled, content.size() - filled, off_t(filled));
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) throw Failure("read");
+        if (got > 0) filled += got;
+    }
+    content.resize(filled);
+    return content;
+}
+
+std::runtime_error ReadableFile::Failure(std::string_view action) const {
+    return std::runtime_error(fmt::format("Cannot {} {}: {}", action, path_.string(), std::strerror(errno)));
 }
 
 TemporaryDirectory::TemporaryDirectory() {

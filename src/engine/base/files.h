@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,6 +16,32 @@ std::filesystem::path ResourcePath(std::string_view relative);
 // Both throw std::runtime_error, naming the file.
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view content);
+
+// A file open for reading. A file that another process puts in its place meanwhile leaves what this reads unchanged,
+// so its status and its content are of one and the same version. Failures throw std::runtime_error, naming the file.
+class ReadableFile {
+public:
+    explicit ReadableFile(const std::filesystem::path& path);
+    // None when nothing stands at `path`.
+    static std::optional<ReadableFile> IfPresent(const std::filesystem::path& path);
+    ~ReadableFile();
+    ReadableFile(ReadableFile&& other) noexcept;
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+    ReadableFile& operator=(ReadableFile&&) = delete;
+
+    struct stat Status() const;
+    // Everything up to its end, however long it has grown since it was opened.
+    std::string Content() const;
+
+private:
+    ReadableFile(std::filesystem::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+    // Of the last call that failed, by errno.
+    std::runtime_error Failure(std::string_view action) const;
+
+    std::filesystem::path path_;
+    int descriptor_ = -1;
+};
 
 // A new empty folder that is removed, with all in it, when this goes.
 class TemporaryDirectory {

@@ -2,9 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
-#include <fstream>
-
 #include "engine/base/files.h"
 #include "engine/store/store_error.h"
 
@@ -13,20 +10,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool FileHolds(const std::filesystem::path& path, std::string_view text) {
-    std::ifstream file(path, std::ios::binary);
-    std::array<char, 1 << 16> block;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0) {
-        const std::string_view piece(block.data(), file.gcount());
-        if (!text.starts_with(piece)) return false;
-        text.remove_prefix(piece.size());
-    }
-    return file.eof() && text.empty();
-}
-
-std::string ReadStoredText(const std::filesystem::path& path) {
+// What a call to the file system throws, as the store reports it.
+template <class Call>
+auto AsStorageFailure(const Call& call) {
     try {
-        return ReadFile(path);
+        return call();
     } catch (const std::runtime_error& error) {
         throw StoreError(StoreFailure::Storage, error.what());
     }
@@ -35,13 +23,22 @@ std::string ReadStoredText(const std::filesystem::path& path) {
 }  // namespace
 
 const SaveDocument* WatchedDocument::Current(const std::filesystem::path& path) {
-    const std::optional<Stamp> stamp = StampOf(path);
-    if (!stamp) return nullptr;
-    if (stamp != vouchedBy_) {
-        const bool settled = HasSettled(*stamp);
-        if (!document_ || !FileHolds(path, document_->Text())) document_.emplace(ReadStoredText(path));
-        vouchedBy_ = settled ? stamp : std::nullopt;
-    }
+    const std::optional<Stamp> seen = StampOf(path);
+    if (!seen) return nullptr;
+    if (seen == vouchedBy_) return &*document_;
+    return AsStorageFailure([&] { return Reread(path); });
+}
+
+// The stamp and the text are taken from one open file, so that they belong together even while another process
+// puts new versions in its place.
+const SaveDocument* WatchedDocument::Reread(const std::filesystem::path& path) {
+    const std::optional<ReadableFile> file = ReadableFile::IfPresent(path);
+    if (!file) return nullptr;
+    const Stamp stamp = StampOf(file->Status());
+    const bool settled = HasSettled(stamp);
+    std::string text = file->Content();
+    if (!document_ || document_->Text() != text) document_.emplace(std::move(text));
+    vouchedBy_ = settled ? std::optional(stamp) : std::nullopt;
     return &*document_;
 }
 
@@ -52,10 +49,13 @@ void WatchedDocument::Adopt(SaveDocument document) {
 
 std::optional<WatchedDocument::Stamp> WatchedDocument::StampOf(const std::filesystem::path& path) {
     struct stat status;
-    if (stat(path.c_str(), &status) == 0)
-        return Stamp{status.st_ino, status.st_size, status.st_ctim.tv_sec * 1s + status.st_ctim.tv_nsec * 1ns};
+    if (stat(path.c_str(), &status) == 0) return StampOf(status);
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     throw StoreError(StoreFailure::Storage, "Cannot reach " + path.string());
+}
+
+WatchedDocument::Stamp WatchedDocument::StampOf(const struct stat& status) {
+    return {status.st_ino, status.st_size, status.st_ctim.tv_sec * 1s + status.st_ctim.tv_nsec * 1ns};
 }
 
 // File times advance in ticks, so a second change within the same tick leaves the stamp as it was. A stamp vouches

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -25,7 +27,9 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    const SaveDocument* Reread(const std::filesystem::path& path);
     static std::optional<Stamp> StampOf(const std::filesystem::path& path);
+    static Stamp StampOf(const struct stat& status);
     static bool HasSettled(const Stamp& stamp);
 
     std::optional<SaveDocument> document_;

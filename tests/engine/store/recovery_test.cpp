@@ -142,5 +142,28 @@ TEST_F(RecoveryTest, AProcessKilledWhileSavingFindsTheOldOrTheNewContent) {
     EXPECT_FALSE(fs::exists(Companion(".damaged")));
 }
 
+// As a second copy of the app does at its start while the first one saves values of changing length.
+TEST_F(RecoveryTest, AStartBesideAProcessThatSavesReadsWholeFiles) {
+    const std::string ballast(100, 'x');
+    Saves().Save("ballast", ballast);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (int turn = 0; saver == 0; ++turn) Saves().Save("changing", std::string(turn % 2 * 1'000, '-'));
+    int failed = 0;
+    for (int start = 0; start < 500; ++start) {
+        try {
+            Restart();
+            // A start reads many keys, one after the other.
+            for (int key = 0; key < 20; ++key) failed += Saves().Load<std::string>("ballast") != ballast;
+        } catch (const StoreError&) {
+            ++failed;
+        }
+    }
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_FALSE(fs::exists(Companion(".damaged")));
+}
+
 }  // namespace
 }  // namespace Engine
