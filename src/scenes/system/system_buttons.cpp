@@ -39,12 +39,27 @@ void Deselect(const SystemParts& parts) {
     parts.pin.CurrentStage() == Stage::Sector ? ShowSectorTitle() : parts.controller.ResetBackToSystemName();
 }
 
-// The pin shows one of these at a time.
-
-Button& AddWayOut(const SystemParts& parts, const char* caption, std::string_view icon) {
-    Button& button = AddRoundButton(parts.hud.bar, caption, icon);
+// The pin shows one of these at a time, in one place.
+Button& AddWayOut(Object& slot, const char* caption, std::string_view icon) {
+    Button& button = AddRoundButton(slot, caption, icon);
     button.Owner().SetActive(false);
     return button;
+}
+
+// The ways out and Info keep their places in the bar while the pin hides them for a moment, as in a visit, so that no
+// other button moves when they come back. The sector has buttons of its own.
+struct BarSlots {
+    Object& wayOut;
+    Object& info;
+};
+
+BarSlots AddBarSlots(const SystemParts& parts) {
+    const BarSlots slots{AddRoundButtonSlot(parts.hud.bar, "Way out"), AddRoundButtonSlot(parts.hud.bar, "Info slot")};
+    parts.pin.onStage.Connect([slots](Stage stage) {
+        const bool inSector = stage == Stage::Sector || stage == Stage::Travelling;
+        for (Object* slot : {&slots.wayOut, &slots.info}) slot->SetActive(!inSector);
+    });
+    return slots;
 }
 
 void BindCard(const SystemParts& parts, const SystemButtons& buttons) {
@@ -112,12 +127,14 @@ void BindVisits(const SystemParts& parts) {
 }  // namespace
 
 SystemButtons AddSystemButtons(const SystemParts& parts) {
+    Button& galaxy = AddRoundButton(parts.hud.bar, "Galaxy", "cyclone");
+    const BarSlots slots = AddBarSlots(parts);
     const SystemButtons buttons{
-        .galaxy = AddRoundButton(parts.hud.bar, "Galaxy", "cyclone"),
-        .exitSystem = AddWayOut(parts, "Sector", "grain"),
-        .exitSubSystem = AddWayOut(parts, "Zoom out", "zoom_out_map"),
-        .exitOrbit = AddWayOut(parts, "Leave orbit", "undo"),
-        .info = AddRoundButton(parts.hud.bar, "Info", "info_outline"),
+        .galaxy = galaxy,
+        .exitSystem = AddWayOut(slots.wayOut, "Sector", "grain"),
+        .exitSubSystem = AddWayOut(slots.wayOut, "Zoom out", "zoom_out_map"),
+        .exitOrbit = AddWayOut(slots.wayOut, "Leave orbit", "undo"),
+        .info = AddRoundButton(slots.info, "Info", "info_outline"),
         .visitBody = AddPinAction(parts.card, "Visit", "near_me", true),
         .centreBody = AddPinAction(parts.card, "Centre", "center_focus_strong"),
         .visitSystem = AddPinAction(parts.card, "Visit", "near_me", true),

@@ -88,6 +88,13 @@ Button& AddRoundButton(Object& parent, const Caption& caption, std::string_view 
     return MakeButton(AddRoundParts(parent, caption, icon).root);
 }
 
+Object& AddRoundButtonSlot(Object& parent, std::string name) {
+    Object& slot = AddArea(parent, std::move(name));
+    slot.Add<LayoutGroup>(Direction::Stack);
+    RectOf(slot).SetHints({.minWidth = RoundButtonWidth, .align = Align::Start});
+    return slot;
+}
+
 Toggle& AddRoundToggle(Object& parent, const Caption& caption, std::string_view icon) {
     const RoundParts parts = AddRoundParts(parent, caption, icon);
     Toggle& toggle = MakeToggle(parts.root);

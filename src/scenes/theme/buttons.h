@@ -21,6 +21,9 @@ Button& AddIconButton(Object& parent, std::string name, std::string_view icon, E
 // The main controls on the sky: a disc with an icon, and a caption under it.
 Button& AddRoundButton(Object& parent, const Caption& caption, std::string_view icon);
 Toggle& AddRoundToggle(Object& parent, const Caption& caption, std::string_view icon);
+// A place in a row of round buttons for one of them at a time. It keeps its width while it is empty, so that a
+// button shown in it later takes its place without moving the others.
+Object& AddRoundButtonSlot(Object& parent, std::string name);
 
 // Make an object of your own a control with the app's sound and its look when pressed.
 Button& MakeButton(Object& object, float radius = Radius::Medium);

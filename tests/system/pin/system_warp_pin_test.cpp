@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "engine/ui/view.h"
@@ -71,6 +72,24 @@ TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
     EXPECT_EQ(Active(Scene3Globals::Belts), belts);
     EXPECT_LT(glm::distance(PointOf("Sun"), Screen().Size() / 2.0f), 1);
     EXPECT_EQ(mercury->Owner().Get<FloatingOrbit>().degreesPerSecond, 0);
+}
+
+// The bar's buttons come back after a visit's flight one by one, each in its own place, and none moves.
+TEST_F(PinTest, TheBarsButtonsComeBackInPlaceAfterAVisit) {
+    Start();
+    std::map<std::string, float> places;
+    Choose("Mars", "Visit");
+    for (float t = 0; t < 6; t += 0.1f) {
+        RunFor(0.1f);
+        for (const VisibleLabel& label : VisibleLabels()) {
+            for (const char* caption : {"Leave orbit", "Info", "Search"}) {
+                if (label.text != caption) continue;
+                const auto [place, first] = places.try_emplace(caption, label.rect.min.x);
+                EXPECT_EQ(place->second, label.rect.min.x) << caption << " at " << t << " s";
+            }
+        }
+    }
+    EXPECT_EQ(places.size(), 3u);
 }
 
 TEST_F(PinTest, AVisitToABeltKeepsThatBeltAloneAboutTheCamera) {
