@@ -19,8 +19,11 @@
 namespace Zentara::Drive {
 namespace {
 
-// A loading may wait for a request's whole deadline, and then take a few seconds of its own.
-constexpr float LoadingSecondsBesideRequests = 10;
+// However many requests it waits on, a loading may wait one request deadline in all, and then take a moment of its
+// own to build and fade.
+constexpr float LoadingSecondsBesideRequests = 3;
+// The first scene is opened by the one that chooses it, a few frames after the start.
+constexpr float SecondsToOpenAScene = 0.5f;
 constexpr int MostBackPresses = 24;
 
 bool IsLoading() {
@@ -88,9 +91,14 @@ double StatusMegabytes(std::string_view field) {
 
 }  // namespace
 
-void RequireWayOut(Driver& driver) {
+void AwaitLoading(Driver& driver) {
+    driver.WaitUntil([] { return World::Get().Root().Find("LoadingPanel") != nullptr; }, SecondsToOpenAScene);
     const float longest = static_cast<float>(Config().requestDeadline.count()) + LoadingSecondsBesideRequests;
     if (!driver.WaitUntil([] { return !IsLoading(); }, longest)) throw std::runtime_error("loading does not end");
+}
+
+void RequireWayOut(Driver& driver) {
+    AwaitLoading(driver);
     for (int presses = 0; !IsAskingToExit(); ++presses) {
         if (presses == MostBackPresses) throw std::runtime_error("the back key does not lead out");
         PressBack(driver);

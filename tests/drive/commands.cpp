@@ -79,6 +79,7 @@ const CommandRule Rules[] = {
     {"shot", 1, "FILE", [](Driver& d, const Command& c) { d.Screenshot(c.Text(0)); }},
     {"set", 2, "\"KEY\" \"TEXT\"", [](Driver&, const Command& c) { Saves().Save(c.Text(0), c.Text(1)); }},
     {"monkey", 1, "STEPS", [](Driver& d, const Command& c) { RunMonkey(d, static_cast<int>(c.Number(0))); }},
+    {"loaded", 0, "", [](Driver& d, const Command&) { AwaitLoading(d); }},
     {"can-leave", 0, "", [](Driver& d, const Command&) { RequireWayOut(d); }},
     {"cache-is-sound", 0, "", [](Driver&, const Command&) { RequireSoundCache(); }},
     {"say", 1, "\"TEXT\"", [](Driver&, const Command& c) { fmt::print("{:<44}", c.Text(0)); }},

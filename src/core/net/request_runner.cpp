@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/net/bypass_https.h"
+#include "core/net/loading_deadline.h"
 #include "core/settings/configuration.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
@@ -77,6 +78,7 @@ Request ServerRequest(std::string uri, std::size_t maxReplyBytes, std::optional<
 
 Task RunRequest(Request request, ReplyReader read, Completion action) {
     request.http.deadline = Config().requestDeadline;
+    request.http.due = LoadingDeadline::Due();
     for (int resubmissions = 0;; ++resubmissions) {
         HttpCall call(request.http);
         co_await call;

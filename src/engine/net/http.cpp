@@ -32,7 +32,8 @@ struct HttpCall::Transfer {
 
     void Start() {
         if (!Contains(request.url, "://")) return Fail("No server address is set");
-        expiry = RequestClock()() + request.deadline;
+        SetExpiry();
+        if (RequestClock()() >= expiry) return Fail(lateText);
         pool = ConnectionPool::For(request.certificateHandler);
         easy = curl_easy_init();
         SetTarget();
@@ -41,6 +42,15 @@ struct HttpCall::Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         pool->Add(easy, [this](int code) { Finish(static_cast<CURLcode>(code)); });
+    }
+
+    void SetExpiry() {
+        expiry = RequestClock()() + request.deadline;
+        lateText = fmt::format("No whole reply within {} s", request.deadline.count());
+        if (request.due && *request.due < expiry) {
+            expiry = *request.due;
+            lateText = "No whole reply by the time it was due";
+        }
     }
 
     void SetTarget() {
@@ -84,7 +94,7 @@ struct HttpCall::Transfer {
     void ExpireWhenLate() {
         if (done || RequestClock()() < expiry) return;
         pool->Remove(easy);
-        Fail(fmt::format("No whole reply within {} s", request.deadline.count()));
+        Fail(lateText);
     }
 
     void Fail(std::string reason) {
@@ -96,6 +106,7 @@ struct HttpCall::Transfer {
     HttpReply reply;
     bool done = false;
     std::chrono::steady_clock::time_point expiry;
+    std::string lateText;
     std::shared_ptr<ConnectionPool> pool;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;

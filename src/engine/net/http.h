@@ -27,6 +27,9 @@ struct HttpRequest {
     // The whole exchange, from the first try to connect to the last byte. Past it the request fails as if the
     // connection were lost, however steadily the bytes come.
     std::chrono::seconds deadline{DefaultDeadline};
+    // An instant by which the exchange must have ended, sooner than its deadline: that of a wait for several requests
+    // in turn. A request sent after it fails at once.
+    std::optional<std::chrono::steady_clock::time_point> due;
     // A longer reply fails. Each kind of request sets what its replies could need.
     std::size_t maxReplyBytes = 4 << 20;
 };

@@ -24,6 +24,7 @@ void ReadStoredNomenclators() {
 }  // namespace
 
 void Scene1::OnCreate() {
+    loading_.Open();
     slider->RunTo(0.1f);
     ScaleStarfieldsToMemory(GalaxyRoot().Child(GalaxyChild::MilkyWay));
     RequestSolarSystem();
@@ -88,6 +89,7 @@ Task Scene1::GenerateGalaxy() {
     slider->RunTo(1);
     ShowLoadingStatus(*loadingParent, OtherString::LoadingDone);
     loadingParent->SetActive(false);
+    loading_.End();
     onLoaded();
     if (serverIsDown) RaiseEvent("ServerDown");
 }

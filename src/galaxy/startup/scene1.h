@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/loading_deadline.h"
 #include "core/view/loading_bar.h"
 #include "engine/scene/signal.h"
 #include "engine/space/floating_spawner.h"
@@ -39,6 +40,7 @@ private:
     void ShowFlaggedView();
 
     TaskHandle refresh_;
+    LoadingDeadline loading_;
 };
 
 }  // namespace Zentara::GalaxyScene::S1

@@ -34,10 +34,12 @@ Object& AddBodyName(Object& parent) {
 }
 
 // The back key takes one step out. False when there is none left to take.
-bool StepBack(SystemWarpPin& pin) {
+bool StepBack(SystemWarpPin& pin, const Object& root) {
     const CommonGlobals& globals = CommonGlobals::Instance();
     Object &tip = *globals.PopupWindow, &welcome = *globals.TutorialStartWindow;
     const Stage stage = pin.CurrentStage();
+    // Nothing under the loading panel has been seen, so the key asks to leave, as it does over the galaxy's loading.
+    if (const Object* loading = root.Find("LoadingPanel"); loading && loading->IsActiveInHierarchy()) return false;
     // Backing out of the offer of the tour declines it, rather than asking over it whether to leave.
     if (welcome.IsActiveSelf()) {
         welcome.Find("Skip")->Get<Button>().Click();
@@ -85,7 +87,7 @@ void BindController(const SystemParts& parts) {
 SystemParts AddParts(Object& root) {
     auto& pin = root.AddChild("Picker").Add<SystemWarpPin>();
     pin.pickDistance = PickRadius;
-    const Shell shell = AddShell(root, SceneStrings(), [&pin] { return StepBack(pin); });
+    const Shell shell = AddShell(root, SceneStrings(), [&pin, &root] { return StepBack(pin, root); });
     pin.onStage.Connect([&crowd = shell.crowd](Stage stage) { crowd.spacing = stage == Stage::Sector ? 0.02f : 0; });
     shell.globals.TipStrings = DiscoveryTips();
     shell.globals.TextAboveTemplate = AddBodyName;

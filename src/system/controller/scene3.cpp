@@ -34,6 +34,7 @@ bool IsSolarSystemAtHand() {
 
 void Scene3::OnCreate() {
     Scene2Common::OnCreate();
+    loading_.Open();
     slider->RunTo(0.33f);
     ShowLoadingStatus(*loadingParent, OtherString::LoadingStarted);
     RestoreTips();
@@ -115,6 +116,7 @@ void Scene3::ShowStoredSystem(bool found) {
     ResetBackToSystemName();
     onOpened();
     ShowLoadingStatus(*loadingParent, OtherString::LoadingDone);
+    loading_.End();
     StartTask(DelayedLoadingFinish());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/loading_deadline.h"
 #include "core/view/loading_bar.h"
 #include "engine/space/zoom_controls.h"
 #include "engine/ui/toggle.h"
@@ -55,6 +56,7 @@ private:
     RecordList<ObjectInfo> LocalObjectInfos;
     std::shared_ptr<ObjectInfo> shown_;
     TaskHandle refresh_, request_;
+    LoadingDeadline loading_;
 };
 
 }  // namespace Zentara::SectorScene::S3
