@@ -17,7 +17,8 @@ function(zentara_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# The tests below FOLDERS as the program test-<name>; each case runs in a process of its own.
+# The tests below FOLDERS as the program test-<name>; each case runs in a process of its own, and all of them once
+# more in one.
 function(zentara_tests name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LINK" ${ARGN})
     zentara_sources(sources ${ARG_FOLDERS})
@@ -27,6 +28,9 @@ function(zentara_tests name)
     target_link_libraries(test-${name} PRIVATE ${ARG_LINK} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 300)
+    # And once all in one process, so that a test that leaves shared state changed fails the run.
+    add_test(NAME ${name}.all-in-one-process COMMAND test-${name} --gtest_brief=1)
+    set_tests_properties(${name}.all-in-one-process PROPERTIES TIMEOUT 900)
 endfunction()
 
 # A libFuzzer program fuzz-<name>. Other builds still compile its source, so that it cannot rot.

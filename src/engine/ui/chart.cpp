@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
-#include <ranges>
 #include <sstream>
 
+#include "engine/base/strings.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/motion.h"
 #include "engine/ui/text.h"
@@ -161,9 +161,8 @@ void AddCategoryBeside(Object& chart, const ChartEntry& entry, float share, cons
 float WidestWord(const Text& text) {
     const TextStyle& style = text.Style();
     float widest = 0;
-    for (const auto word : std::views::split(std::string_view(text.GetText()), ' ')) {
-        const ShapedText shaped(std::string_view(word.begin(), word.end()),
-                                style.bold ? Typeface::Bold : Typeface::Regular);
+    for (const std::string& word : Split(text.GetText(), " ")) {
+        const ShapedText shaped(word, style.bold ? Typeface::Bold : Typeface::Regular);
         widest = std::max(widest, shaped.Wrap(Unbounded).front().width);
     }
     return widest * (style.minSize > 0 ? style.minSize : style.size) + style.padding.Total().x;
