@@ -48,6 +48,31 @@ vec4 NoiseAt(vec2 p) {
     return textureLod(uNoise, p, 0.0);
 }
 
+// How many of a map's columns one pixel spans about a direction: they crowd together towards the poles.
+float ColumnsPerPixel(sampler2D map, vec3 n) {
+    return uPixel * float(textureSize(map, 0).x) / (2.0 * Pi * max(length(n.xz), 1e-3));
+}
+
+// A map's colour. Where a pixel spans several of its columns it is the mean of taps across them, so that the columns
+// that meet at a pole show neither streaks nor a pinch.
+vec4 MapAt(sampler2D map, vec3 n, vec2 uv) {
+    float columns = ColumnsPerPixel(map, n);
+    if (columns < 3.0) return textureLod(map, uv, 0.0);
+    int taps = int(min(columns * 0.5, 8.0));
+    float span = min(columns / float(textureSize(map, 0).x), 1.0), apart = span / float(taps);
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < taps; ++i) sum += textureLod(map, vec2(uv.x + (float(i) + 0.5) * apart - span * 0.5, uv.y), 0.0);
+    return sum / float(taps);
+}
+
+// Noise that wraps a body: by longitude and latitude, and across the caps, where those would pinch. `scale` counts
+// its cycles round the equator and from pole to pole.
+vec4 NoiseOn(vec3 n, vec2 uv, vec2 scale) {
+    float cap = smoothstep(0.8, 0.93, abs(n.y));
+    vec4 noise = cap < 1.0 ? NoiseAt(uv * scale) : vec4(0.5);
+    return cap > 0.0 ? mix(noise, NoiseAt(n.xz * (scale.x / (2.0 * Pi)) + 0.5), cap) : noise;
+}
+
 // The screen brightness of a matt surface; the terminator is softened as by twilight.
 float Daylight(float cosine) {
     float lit = Saturate((cosine + 0.06) / 1.06);

@@ -7,7 +7,7 @@ uniform float uRadius;
 void main() {
     Sight s = Look();
     vec3 n = Hit(s, uRadius);
-    vec2 cloud = textureLod(uMap, MapPoint(n), 0.0).rg;
+    vec2 cloud = MapAt(uMap, n, MapPoint(n)).rg;
     float facing = max(-dot(n, s.ray), 0.0);
     // A deck high above the ground is a thick one, with few gaps.
     float thick = Saturate((uRadius - 1.015) * 40.0);

@@ -11,12 +11,12 @@ void main() {
     Sight s = Look();
     vec3 n = Hit(s, 1.0);
     vec2 uv = MapPoint(n);
-    vec3 eddy = NoiseAt(uv * vec2(4.0, 5.0)).rgb - 0.5;
+    vec3 eddy = NoiseOn(n, uv, vec2(4.0, 5.0)).rgb - 0.5;
     vec2 wind = (vec2(sin(uv.y * 46.0) * 0.006, 0.0) + eddy.xy * vec2(0.012, 0.007)) * uFlow.x;
     // Two copies drift half a cycle apart, each fading out before it jumps back.
     float phase = fract(uFlow.y + eddy.z);
-    vec3 first = textureLod(uMap, uv + wind * (phase - 0.5), 0.0).rgb;
-    vec3 second = textureLod(uMap, uv + wind * (fract(phase + 0.5) - 0.5), 0.0).rgb;
+    vec3 first = MapAt(uMap, n, uv + wind * (phase - 0.5)).rgb;
+    vec3 second = MapAt(uMap, n, uv + wind * (fract(phase + 0.5) - 0.5)).rgb;
     vec3 clouds = mix(first, second, abs(phase * 2.0 - 1.0));
     // A tint dyes the dark belts; the bright zones keep some of their own light.
     float bright = dot(clouds, vec3(0.3, 0.45, 0.25));

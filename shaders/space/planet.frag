@@ -24,7 +24,7 @@ float Whiteness(vec3 c) {
 
 // Where a map paints its own ice: its colour there, blurred, and how white it is, with a ragged soft edge in place of
 // the hard one that such maps draw along a parallel.
-vec4 PaintedIce(vec2 uv, vec3 here) {
+vec4 PaintedIce(vec3 n, vec2 uv, vec3 here) {
     const vec2 Far = vec2(0.0, 0.03);
     vec3 north = textureLod(uAlbedo, uv - Far, 0.0).rgb, south = textureLod(uAlbedo, uv + Far, 0.0).rgb;
     // Most of a planet is nowhere near its ice.
@@ -35,7 +35,7 @@ vec4 PaintedIce(vec2 uv, vec3 here) {
         around += textureLod(uAlbedo, uv + (i < 2 ? Far : Far.yx) * Across[i], 0.0).rgb;
     }
     around /= 9.0;
-    float ragged = NoiseAt(uv * vec2(9.0, 5.0)).a - 0.5;
+    float ragged = NoiseOn(n, uv, vec2(9.0, 5.0)).a - 0.5;
     return vec4(around, smoothstep(0.2, 0.8, Whiteness(around) + ragged * 0.35));
 }
 
@@ -48,8 +48,9 @@ void main() {
     Sight s = Look();
     vec3 n = Hit(s, 1.0);
     vec2 uv = MapPoint(n);
-    vec3 albedo = textureLod(uAlbedo, uv, 0.0).rgb * uExposure;
-    vec3 detail = textureLod(uDetail, uv, 0.0).rgb - 0.5;
+    vec3 albedo = MapAt(uAlbedo, n, uv).rgb * uExposure;
+    // Detail finer than a pixel would only flicker, and streak where the columns meet.
+    vec3 detail = (textureLod(uDetail, uv, 0.0).rgb - 0.5) * Saturate(2.0 - ColumnsPerPixel(uDetail, n) * 0.25);
     float height = textureLod(uHeight, uv, 0.0).r + detail.r * uRelief.y * 0.04;
     vec2 slope = (textureLod(uBump, uv, 0.0).gb - 0.5) * uRelief.x + detail.gb * uRelief.y;
 
@@ -58,8 +59,8 @@ void main() {
     if (uPaintedSeas > 0.0) {
         // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
         // Its edge is blurred, and its inside keeps the map's own detail with a little grain of drifts.
-        vec4 ice = PaintedIce(uv, albedo / uExposure);
-        float drifts = NoiseAt(uv * vec2(23.0, 11.0)).g - 0.5;
+        vec4 ice = PaintedIce(n, uv, albedo / uExposure);
+        float drifts = NoiseOn(n, uv, vec2(23.0, 11.0)).g - 0.5;
         vec3 snow = mix(albedo, ice.rgb * uExposure, 4.0 * ice.a * (1.0 - ice.a)) * (0.76 + 0.3 * drifts);
         painted *= 1.0 - ice.a;
         albedo = mix(albedo, snow, ice.a);

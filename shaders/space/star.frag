@@ -17,7 +17,7 @@ void main() {
     float cells = abs(Noise(p + drift + swell)) + abs(Noise(OctaveTurn * p * 1.6 - drift * 1.3)) - 0.65;
     float boil = cells * smoothstep(0.0, 0.4, facing) + 0.55 * swell;
 
-    vec2 marks = textureLod(uSpots, MapPoint(n), 0.0).rg;  // Dark spots, bright faculae.
+    vec2 marks = MapAt(uSpots, n, MapPoint(n)).rg;  // Dark spots, bright faculae.
     float spots = Saturate(marks.r * sqrt(abs(uSpotStrength)) * (0.85 - cells * 0.2));
     vec3 base = uSpotStrength < 0.0 ? max(uColor, uSpotColor * (0.8 - 0.12 * uSpotStrength)) : mix(uColor, uSpotColor, spots * 0.5);
     float peak = max(max(base.r, base.g), base.b);

@@ -1,9 +1,11 @@
 #include "scenes/system/bodies/body_maps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "scenes/system/bodies/jupiter_map.h"
 #include "system/builder/planet_looks.h"
 
 namespace Zentara::SectorScene::S3 {
@@ -135,13 +137,23 @@ MapRef Photographed(const std::string& name) {
     return std::make_shared<SurfaceMap>(name, [name] { return LoadPlanetPicture(ToLower(name) + ".jpg"); });
 }
 
-// A few thin ringlets in faint dust.
+// Narrow rings of dark dust: ringlets of a pixel or two in a haze that all but vanishes, and one brighter ringlet
+// near the outer edge. Seen from afar they are a faint thread, however strong the colour that tints them.
 Bitmap PaintNarrowRing() {
-    Bitmap strip(32, 1);
+    struct Ringlet {
+        float at, width, alpha;
+    };
+    constexpr Ringlet Ringlets[] = {{0.08f, 0.008f, 0.07f}, {0.16f, 0.006f, 0.05f}, {0.27f, 0.01f, 0.08f},
+                                    {0.41f, 0.006f, 0.05f}, {0.52f, 0.008f, 0.06f}, {0.66f, 0.01f, 0.09f},
+                                    {0.89f, 0.022f, 0.3f}};
+    Bitmap strip(128, 1);
     for (int x = 0; x < strip.width; ++x) {
         const float t = (x + 0.5f) / strip.width;
-        const auto ringlet = [t](float at, float width) { return std::exp(-(t - at) * (t - at) / (width * width)); };
-        strip.Set(x, 0, Colors::White.WithAlpha(0.06f + 0.16f * ringlet(0.25f, 0.12f) + 0.4f * ringlet(0.75f, 0.13f)));
+        float alpha = 0.012f;
+        for (const Ringlet& ringlet : Ringlets) {
+            alpha += ringlet.alpha * std::exp(-(t - ringlet.at) * (t - ringlet.at) / (ringlet.width * ringlet.width));
+        }
+        strip.Set(x, 0, Color{0.5f, 0.5f, 0.5f, std::min(alpha, 1.0f)});
     }
     return strip;
 }
@@ -197,7 +209,9 @@ BodyMaps MakeBodyMaps() {
         .wideRing = std::make_shared<SurfaceMap>("Saturn ring", [] { return LoadPlanetPicture("saturn_rings.png"); }),
         .narrowRing = std::make_shared<SurfaceMap>("Uranus ring", PaintNarrowRing),
     };
-    for (const char* giant : {"Jupiter", "Saturn", "Uranus", "Neptune"}) maps.giants.push_back(Photographed(giant));
+    maps.giants.push_back(
+        std::make_shared<SurfaceMap>("Jupiter", [] { return RetouchJupiter(LoadPlanetPicture("jupiter.jpg")); }));
+    for (const char* giant : {"Saturn", "Uranus", "Neptune"}) maps.giants.push_back(Photographed(giant));
     maps.plainGround = Ground("Generated", maps.barren.front(), maps.reliefs.front(), nullptr, 1);
     maps.solarGrounds = SolarMaterials(maps);
     return maps;
