@@ -8,6 +8,9 @@ enum Shared : int {
     LoadingStarted = 0,
     LoadingUnderWay = 1,
     LoadingDone = 2,
+    // Told in place of the offline messages when the server did answer.
+    UnusableAnswerTitle = 3,
+    UnusableAnswerMessage = 4,
     SystemType = 5,
     Distance = 6,
     Constellation = 7,

@@ -35,6 +35,10 @@ inline constexpr std::size_t LanguageList = 256 << 10;  // 162 bytes
 inline constexpr std::size_t Encyclopedia = 1 << 20;    // an introduction, or an article's 500 other languages
 }  // namespace ReplyCap
 
+// The longest text, in bytes as written, that a reply of the data server may hold: thirty times its longest real one,
+// a translated picture caption of 136 characters (a name is at most 38).
+inline constexpr std::size_t LongestReplyText = 4 << 10;
+
 std::string ServerUri(std::string_view endpoint);
 // The name stands in it as it is; GETObjectInfo escapes it.
 std::string ObjectInfoUri(std::string_view name);

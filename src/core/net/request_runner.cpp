@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/net/addresses.h"
 #include "core/net/bypass_https.h"
 #include "core/net/loading_deadline.h"
 #include "core/settings/configuration.h"
@@ -16,37 +17,64 @@ constexpr int StatusNone = 0;
 constexpr int StatusOk = 200;
 constexpr int StatusUnauthorized = 401;
 
+bool& LastFailureAnswered() {
+    static bool answered = false;
+    return answered;
+}
+
+void NoteFailure(const Request& request, bool answered) {
+    if (request.toCatalogue) LastFailureAnswered() = answered;
+}
+
 void ReportConnectionError(const std::string& reason, const Completion& action) {
     Log("Something went wrong, and returned error: " + reason);
     action(false);
 }
 
-// Only an access to something that is not there has a log line; the body above it explains the other errors.
-void LogReadingError(const std::exception& error) {
-    if (dynamic_cast<const JsonAccessError*>(&error) || dynamic_cast<const EmptyRefError*>(&error))
-        Log(fmt::format("Cannot parse JSON\n{}", error.what()));
+void ReportFailure(const Request& request, const Completion& action) {
+    NoteFailure(request, true);
+    if (request.reportsUnreadableReply) action(false);
+}
+
+bool IsAccessError(const std::exception& error) {
+    return dynamic_cast<const JsonAccessError*>(&error) || dynamic_cast<const EmptyRefError*>(&error);
+}
+
+// An access to something that is not there has a line of its own.
+void LogRefusal(const std::exception& error) {
+    Log(IsAccessError(error) ? fmt::format("Cannot parse JSON\n{}", error.what())
+                             : fmt::format("The reply cannot be used: {}", error.what()));
+}
+
+void ReadReply(const Request& request, const std::string& body, const ReplyReader& read) {
+    if (request.toCatalogue && LongestString(body) > LongestReplyText)
+        throw std::runtime_error("It holds a text longer than any real one");
+    read(body);
 }
 
 void AcceptReply(const Request& request, const std::string& body, const ReplyReader& read, const Completion& action) {
-    Log("Request finished successfully!");
-    bool wasRead = false;
     try {
-        read(body);
-        wasRead = true;
-        action(true);
-        return;
+        ReadReply(request, body, read);
     } catch (const std::exception& error) {
-        LogReadingError(error);
-        // A callback's error is a fault of the app, not of the reply, so it must not escape the tally.
-        if (wasRead) Caught() = {Caught().count + 1, error.what()};
+        LogRefusal(error);
+        return ReportFailure(request, action);
     }
-    if (request.reportsUnreadableReply) action(false);
+    Log("Request finished successfully!");
+    try {
+        action(true);
+    } catch (const std::exception& error) {
+        if (IsAccessError(error)) LogRefusal(error);
+        // A callback's error is a fault of the app, not of the reply, so it must not escape the tally.
+        Caught() = {Caught().count + 1, error.what()};
+        if (request.reportsUnreadableReply) action(false);
+    }
 }
 
 // False when the request is to be sent again.
 bool Conclude(const Request& request, const HttpReply& reply, int resubmissions, const ReplyReader& read,
               const Completion& action) {
     if (!reply.connectionError.empty()) {
+        NoteFailure(request, false);
         ReportConnectionError(reply.connectionError, action);
         return true;
     }
@@ -63,17 +91,27 @@ bool Conclude(const Request& request, const HttpReply& reply, int resubmissions,
         return false;
     }
     Log(fmt::format("Request failed (status:{})", reply.status));
+    NoteFailure(request, true);
     action(false);
     return true;
 }
 
 }  // namespace
 
+bool LastFailureWasAnswered() {
+    return LastFailureAnswered();
+}
+
+void NoteUnusableAnswer() {
+    LastFailureAnswered() = true;
+}
+
 Request ServerRequest(std::string uri, std::size_t maxReplyBytes, std::optional<Form> form) {
     return {.http = {.url = std::move(uri),
                      .form = std::move(form),
                      .certificateHandler = std::make_shared<BypassHTTPS>(),
-                     .maxReplyBytes = maxReplyBytes}};
+                     .maxReplyBytes = maxReplyBytes},
+            .toCatalogue = true};
 }
 
 Task RunRequest(Request request, ReplyReader read, Completion action) {

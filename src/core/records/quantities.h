@@ -17,4 +17,24 @@ inline bool IsSoundQuantity(double value, float largest = LargestQuantity) {
     return std::isfinite(value) && std::abs(value) <= largest;
 }
 
+// The values that a quantity of a reply can take.
+struct QuantityRange {
+    float least = -LargestQuantity;
+    float largest = LargestQuantity;
+    // Whether `largest` itself lies outside, as 1 does for the eccentricity of an orbit.
+    bool excludesLargest = false;
+
+    bool Holds(double value) const {
+        return IsSoundQuantity(value, largest) && value >= least && (value < largest || !excludesLargest);
+    }
+};
+
+inline constexpr QuantityRange AnySign{};
+// A size, a mass, a period, a distance, a temperature: none is below zero.
+inline constexpr QuantityRange NotNegative{.least = 0};
+// Of an orbit that closes: from a circle up to, but not as far as, a parabola.
+inline constexpr QuantityRange Eccentricities{.least = 0, .largest = 1, .excludesLargest = true};
+// A luminosity in erg/s, which is only shown.
+inline constexpr QuantityRange ShownLuminosity{.least = 0, .largest = LargestFloat};
+
 }  // namespace Zentara

@@ -22,12 +22,13 @@ struct ReplyMember {
     std::string_view group;
     std::string_view name;
     std::variant<NullableString Record::*, int Record::*, float Record::*, bool Record::*> field;
-    // Of a float: a larger magnitude makes the reply unreadable.
-    float largest = LargestQuantity;
+    // Of a float: a value outside makes the reply unreadable.
+    QuantityRange range = AnySign;
 };
 
-// A number, or 0 when there is none. One beyond `largest` is an error, as no real value comes near it.
-float ReadQuantity(const Json& value, float largest = LargestQuantity);
+// A number, or 0 when there is none. One that cannot be is an error: outside `range`, where no real value comes, or
+// not a number at all (NaN, an infinity, or beyond a double), however it is written.
+float ReadQuantity(const Json& value, QuantityRange range = AnySign);
 
 void Assign(NullableString& field, const Json& value);
 void Assign(int& field, const Json& value);
@@ -45,7 +46,7 @@ void ReadMembers(const Json& element, const ReplyMember<Record> (&table)[Rows], 
         std::visit(
             [&](auto field) {
                 if constexpr (std::is_same_v<decltype(field), float Record::*>)
-                    record.*field = ReadQuantity(value, row.largest);
+                    record.*field = ReadQuantity(value, row.range);
                 else
                     Assign(record.*field, value);
             },

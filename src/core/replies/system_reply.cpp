@@ -12,7 +12,7 @@ constexpr ReplyMember<ObjectInfo> PositionMembers[] = {
     {"", "X", &ObjectInfo::X},
     {"", "Y", &ObjectInfo::Y},
     {"", "Z", &ObjectInfo::Z},
-    {"", "Distance_pc", &ObjectInfo::DISTANCE_PC},
+    {"", "Distance_pc", &ObjectInfo::DISTANCE_PC, NotNegative},
 };
 
 constexpr ReplyMember<ObjectInfo> SectorMembers[] = {
@@ -22,16 +22,16 @@ constexpr ReplyMember<ObjectInfo> SectorMembers[] = {
 };
 
 constexpr ReplyMember<ObjectInfo> OrbitMembers[] = {
-    {"OrbitalMechanics", "SMAxis_au", &ObjectInfo::SMAXIS_AU},
-    {"OrbitalMechanics", "Period_days", &ObjectInfo::PERIOD_DAYS},
-    {"OrbitalMechanics", "Eccentricity", &ObjectInfo::ECCENTRICITY},
+    {"OrbitalMechanics", "SMAxis_au", &ObjectInfo::SMAXIS_AU, NotNegative},
+    {"OrbitalMechanics", "Period_days", &ObjectInfo::PERIOD_DAYS, NotNegative},
+    {"OrbitalMechanics", "Eccentricity", &ObjectInfo::ECCENTRICITY, Eccentricities},
     {"OrbitalMechanics", "Inclination_deg", &ObjectInfo::INCLINATION_DEG},
 };
 
 constexpr ReplyMember<SearchResults> HitMembers[] = {
     {"", "Name", &SearchResults::NAME},
     {"", "SystemName", &SearchResults::SYSTEMNAME},
-    {"", "Distance_pc", &SearchResults::DISTANCE_PC},
+    {"", "Distance_pc", &SearchResults::DISTANCE_PC, NotNegative},
     {"", "SECX", &SearchResults::SECX},
     {"", "SECY", &SearchResults::SECY},
     {"", "SECZ", &SearchResults::SECZ},

@@ -2,6 +2,7 @@
 
 #include "core/globals/common_globals.h"
 #include "core/globals/text_format.h"
+#include "core/net/request_runner.h"
 #include "core/shell/content_fitter_refresh.h"
 #include "engine/base/strings.h"
 #include "engine/store/saves.h"
@@ -25,6 +26,13 @@ PopupRule Notice(int entry) {
     return {"Custom", {entry, entry}};
 }
 
+// The offline messages, for a failure that the server answered: it is not told as being offline.
+PopupRule AsAnswered(PopupRule rule) {
+    if (!LastFailureWasAnswered()) return rule;
+    for (int& entry : rule.labels) entry = entry == OfflineTitle ? UnusableAnswerTitle : UnusableAnswerMessage;
+    return rule;
+}
+
 PopupRule RuleOf(const std::string& name) {
     static const std::map<std::string, PopupRule> rules = {
         {"OLDXYZ", Notice(SectorAxesHint)},
@@ -44,7 +52,9 @@ PopupRule RuleOf(const std::string& name) {
         {"LocalDB", {"Custom"}},
     };
     const auto rule = rules.find(name);
-    return rule == rules.end() ? PopupRule{name} : rule->second;
+    if (rule == rules.end()) return {name};
+    const bool offline = name == "SearchOffline" || name == "NoInternet" || name == "ServerDown";
+    return offline ? AsAnswered(rule->second) : rule->second;
 }
 
 void FillCatalogueCounts() {

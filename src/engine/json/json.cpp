@@ -78,4 +78,14 @@ bool Json::AsBool() const {
     return IsPresent() && !node_->text.empty() && ToLower(node_->text) != "false";
 }
 
+std::size_t LongestString(std::string_view text) {
+    std::size_t longest = 0;
+    for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1)) {
+        const std::size_t start = ++at;
+        while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
+        longest = std::max(longest, std::min(at, text.size()) - start);
+    }
+    return longest;
+}
+
 }  // namespace Engine

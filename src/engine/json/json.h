@@ -56,4 +56,8 @@ private:
     std::shared_ptr<const JsonNode> node_;
 };
 
+// The length in bytes, as written with its escapes, of the longest string in a JSON text (names of members too),
+// found without parsing it.
+std::size_t LongestString(std::string_view text);
+
 }  // namespace Engine

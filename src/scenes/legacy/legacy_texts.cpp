@@ -10,10 +10,22 @@ namespace LS = LegacyString;
 namespace OS = OtherString;
 
 // These stand where the current scenes have them.
-constexpr int Common[] = {OS::LoadingStarted, OS::LoadingUnderWay,   OS::LoadingDone,       OS::EnglishArticleNotice,
-                          OS::ExitQuestion,   OS::NoInternetMessage, OS::ServerDownMessage, OS::Confirm,
-                          OS::Cancel,         OS::ExitTitle,         OS::OfflineTitle,      OS::ResultCountFormat,
-                          OS::NoObjects,      OS::SearchOffline};
+constexpr int Common[] = {OS::LoadingStarted,
+                          OS::LoadingUnderWay,
+                          OS::LoadingDone,
+                          OS::UnusableAnswerTitle,
+                          OS::UnusableAnswerMessage,
+                          OS::EnglishArticleNotice,
+                          OS::ExitQuestion,
+                          OS::NoInternetMessage,
+                          OS::ServerDownMessage,
+                          OS::Confirm,
+                          OS::Cancel,
+                          OS::ExitTitle,
+                          OS::OfflineTitle,
+                          OS::ResultCountFormat,
+                          OS::NoObjects,
+                          OS::SearchOffline};
 
 constexpr std::pair<int, const char*> Own[] = {
     {LS::Radius, "Radius"},

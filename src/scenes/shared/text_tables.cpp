@@ -25,6 +25,8 @@ TextTable SharedOtherStrings() {
         {LoadingStarted, "Reading the catalogue…"},
         {LoadingUnderWay, "Placing the stars…"},
         {LoadingDone, "Ready"},
+        {UnusableAnswerTitle, "Unusable answer"},
+        {UnusableAnswerMessage, "The catalogue answered, but its answer could not be used. Please try again later."},
         {SystemType, "System type"},
         {Distance, "Distance"},
         {Constellation, "Constellation"},

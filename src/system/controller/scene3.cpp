@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "core/languages/languages.h"
+#include "core/net/request_runner.h"
 #include "engine/base/log.h"
 #include "engine/scene/events.h"
 #include "engine/store/saves.h"
@@ -103,11 +104,12 @@ void Scene3::AfterSystemRequest(const std::string& sysname, bool succeeded) {
     bool found = succeeded;
     if (!succeeded) Guarded([&] { found = UseLocalDatabase(sysname); });
     if (found && sysname == SolarSystemName) CommonGlobals::KeepSolarSystem();
-    ShowStoredSystem(found);
+    ShowStoredSystem(found, succeeded);
 }
 
-void Scene3::ShowStoredSystem(bool found) {
+void Scene3::ShowStoredSystem(bool found, bool answered) {
     if (!found || !TryToBuild(StoredSystem)) {
+        if (answered) NoteUnusableAnswer();
         // The way here may have cleared the last system's names away, so it is built anew.
         if (shown_) TryToBuild([this] { return shown_; });
         if (shown_) onQuery(shown_->NAME);

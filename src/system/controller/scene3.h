@@ -49,7 +49,8 @@ private:
     void RestoreStarNames();
     void AfterNomenclators(bool succeeded);
     void AfterSystemRequest(const std::string& sysname, bool succeeded);
-    void ShowStoredSystem(bool found);
+    // `answered`: the stored record has just come from the server.
+    void ShowStoredSystem(bool found, bool answered = false);
     bool TryToBuild(const std::function<std::shared_ptr<ObjectInfo>()>& record);
     Task DelayedLoadingFinish();
 

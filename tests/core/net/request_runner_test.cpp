@@ -21,9 +21,11 @@ struct RequestRunnerTest : RequestTest {
 };
 
 TEST_F(RequestRunnerTest, LogsAndReportsEveryKindOfAnswer) {
+    const std::string longName = R"({"name":")" + std::string(LongestReplyText, 'x') + R"("})";
+    const std::string longText = R"({"name":")" + std::string(LongestReplyText, 'x') + R"(\u00e9"})";
     struct Case {
         std::vector<Answer> answers;
-        std::vector<std::string> lines;
+        std::vector<testing::Matcher<std::string>> lines;
         bool outcome;
     };
     const Case cases[] = {
@@ -31,10 +33,10 @@ TEST_F(RequestRunnerTest, LogsAndReportsEveryKindOfAnswer) {
         {{{404}}, {"", "Request failed (status:404)"}, false},
         {{{Answer::HangUp}, {401, "no"}, {200, "{}"}}, {"", Resubmitted, "no", Resubmitted, "{}", Succeeded}, true},
         {{{401}}, {"", Resubmitted, "", Resubmitted, "", "Request failed (status:401)"}, false},
-        {{{200, "<html>"}}, {"<html>", Succeeded}, false},
-        {{{200, "5"}},
-         {"5", Succeeded, "Cannot parse JSON\nCannot take \"member\" of a value that is no object"},
-         false},
+        {{{200, "<html>"}}, {"<html>", StartsWith("The reply cannot be used: ")}, false},
+        {{{200, "5"}}, {"5", "Cannot parse JSON\nCannot take \"member\" of a value that is no object"}, false},
+        {{{200, longText}}, {longText, "The reply cannot be used: It holds a text longer than any real one"}, false},
+        {{{200, longName}}, {longName, Succeeded}, true},
     };
     for (const Case& c : cases) {
         // A server of its own, because a hang-up on a reused connection is retried by the client itself.
@@ -42,8 +44,12 @@ TEST_F(RequestRunnerTest, LogsAndReportsEveryKindOfAnswer) {
         Config() = {.ServerAddress = fresh.Address(), .PUB_KEY = fresh.PublicKey(), .MaxResubmissions = 2};
         fresh.Script(c.answers);
         Finish(Ask());
-        EXPECT_EQ(log, c.lines);
+        EXPECT_THAT(log, testing::ElementsAreArray(c.lines));
         EXPECT_THAT(outcomes, ElementsAre(c.outcome));
+        // A server that answered is not taken for one that is gone.
+        if (!c.outcome) {
+            EXPECT_TRUE(LastFailureWasAnswered());
+        }
     }
 }
 
@@ -80,6 +86,7 @@ TEST_F(RequestRunnerTest, FailsWithoutAnAddressOrAServer) {
         Finish(Ask());
         EXPECT_THAT(log, ElementsAre(StartsWith(WentWrong)));
         EXPECT_THAT(outcomes, ElementsAre(false));
+        EXPECT_FALSE(LastFailureWasAnswered());
     }
 }
 

@@ -110,6 +110,27 @@ TEST(Replies, ANumberOutOfAllProportionMakesAReplyUnreadable) {
     EXPECT_THROW(ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Type":"Open cluster","X":1e30}])")), ReplyError);
 }
 
+TEST(Replies, AValueThatCannotBeMakesAReplyUnreadable) {
+    const auto body = [](const std::string& members) {
+        const std::string reply = R"([{"SystemName":"S","SystemComponents":[{"Name":"A",)" + members + "}]}]";
+        return ReadObjectReply(Json::Parse(reply))->COMPONENT.at(0);
+    };
+    // Below zero where only a direction or a position may be, and an orbit that is just closed.
+    EXPECT_EQ(body(R"("Astrometry":{"DEJ2000_d":-60,"DEJ2000_s":-2.5})")->DEJ2000_s, -2.5f);
+    EXPECT_EQ(body(R"("OrbitalMechanics":{"Eccentricity":0.999,"Inclination_deg":-12})")->ECCENTRICITY, 0.999f);
+    EXPECT_EQ(body(R"("PhysicalQuantities":{"Radius_earth":1e-400})")->RADIUS_EARTH, 0);
+    for (const char* members :
+         {R"("PhysicalQuantities":{"Radius_sol":-1})", R"("PhysicalQuantities":{"Mass_earth":-0.5})",
+          R"("OrbitalMechanics":{"Period_days":-365})", R"("OrbitalMechanics":{"SMAxis_au":-1})",
+          R"("OrbitalMechanics":{"Eccentricity":1.5})", R"("OrbitalMechanics":{"Eccentricity":1})",
+          R"("OrbitalMechanics":{"Eccentricity":-0.1})", R"("Temperature":{"EstimatedTemperature_K":-3})",
+          R"("PhysicalQuantities":{"Radius_earth":"NaN"})", R"("PhysicalQuantities":{"Mass_sol":"Infinity"})",
+          R"("PhysicalQuantities":{"Mass_sol":"-inf"})", R"("PhysicalQuantities":{"Mass_jup":"1e400"})"})
+        EXPECT_THROW(body(members), ReplyError) << members;
+    EXPECT_THROW(ReadObjectReply(Json::Parse(R"([{"SystemName":"S","Distance_pc":-4.2}])")), ReplyError);
+    EXPECT_THROW(ReadSectorReply(Json::Parse(R"([{"SystemName":"S","Distance_pc":"nan"}])")), ReplyError);
+}
+
 TEST(Replies, AStructureGetsItsPicturesMarkersAndStarfieldDefaults) {
     const auto structure =
         ReadStructuresReply(

@@ -79,7 +79,10 @@ TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) 
                                              {200, ReplyOf(std::string(SolarSystemName))},
                                              {200, swarm},
                                              {200, vast + R"(1e300},"SystemComponents":[{"Name":"Nowhere"}]}])"},
-                                             {200, vast + R"(3e38},"SystemComponents":[{"Name":"Nowhere"}]}])"}}) {
+                                             {200, vast + R"(3e38},"SystemComponents":[{"Name":"Nowhere"}]}])"},
+                                             {200, vast + R"(-1},"SystemComponents":[{"Name":"Nowhere"}]}])"},
+                                             {200, vast + R"(1},"SystemComponents":[{"Name":"Nowhere","Type":")" +
+                                                       std::string(3 << 20, 'x') + R"("}]}])"}}) {
         SCOPED_TRACE(answer.body.substr(0, 40));
         server.Script({answer});
         Open("Nowhere");
@@ -91,11 +94,17 @@ TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) 
         EXPECT_THAT(stored->NAME, AnyOf("Sirius", "Nowhere"));
         EXPECT_LT(CountComponents(stored->COMPONENT), MostComponents);
         EXPECT_THAT(The<Scene3>().AUDistance->GetText(), Not(HasSubstr("inf")));
-        ASSERT_TRUE(Shows(CommonGlobals::Other(OtherString::OfflineTitle)));
+        // The server answered, so the user is not told that it cannot be reached.
+        ASSERT_TRUE(Shows(CommonGlobals::Other(OtherString::UnusableAnswerTitle)));
+        EXPECT_FALSE(Shows(CommonGlobals::Other(OtherString::OfflineTitle)));
         Press(CommonGlobals::Other(OtherString::Confirm));
         RunFor(1);
         EXPECT_TRUE(FindTouchPoint("Sector"));
     }
+    Config().ServerAddress = FakeServer().Address();
+    Open("Nowhere");
+    EXPECT_TRUE(Shows(CommonGlobals::Other(OtherString::OfflineTitle)));
+    EXPECT_FALSE(Shows(CommonGlobals::Other(OtherString::UnusableAnswerTitle)));
     EXPECT_TRUE(Describes(*Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfoSol"), "Earth"));
 }
 
