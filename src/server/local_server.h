@@ -22,6 +22,8 @@ public:
     const std::string& Address() const { return address_; }
     // The 540 hexadecimal digits of the server's public key.
     const std::string& Pin() const { return pin_; }
+    // The server's process id, for a look at what it uses.
+    int Process() const { return process_; }
 
     // A folder inside the build tree, so that all tests together make only one key.
     static std::filesystem::path BuildStateDirectory();

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     double readSeconds = Seconds(limits.readDeadline);
     double idleSeconds = Seconds(limits.idleDeadline);
     double stallSeconds = Seconds(limits.writeStall);
+    std::size_t budgetMegabytes = 256;
 
     CLI::App command{"Answers the app's requests from the catalogue. Prints its address and pin when it is ready."};
     command.add_option("--state", state, "The folder in which the server keeps its key")->required();
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
                     "Requests after which a connection is closed")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    command
+        .add_option("--memory-budget", budgetMegabytes,
+                    "Megabytes of forms and replies that all connections may hold at once; past it a request gets 503")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     command.add_flag("--until-input-ends", tiedToInput, "Exit when standard input is closed");
     CLI11_PARSE(command, argc, argv);
     limits.readDeadline = Milliseconds(readSeconds);
@@ -71,10 +77,11 @@ int main(int argc, char** argv) {
         if (tiedToInput) std::thread(ExitWhenInputEnds).detach();
         const Server::Service service(catalogue, phrases);
         const Server::Identity identity(state);
-        Server::ServeHttps(service, identity, host, port, limits, [&](const std::string& address) {
-            fmt::print("address {}\npin {}\n", address, identity.Pin());
-            std::fflush(stdout);
-        });
+        Server::ServeHttps(service, identity, host, port, limits, budgetMegabytes << 20,
+                           [&](const std::string& address) {
+                               fmt::print("address {}\npin {}\n", address, identity.Pin());
+                               std::fflush(stdout);
+                           });
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

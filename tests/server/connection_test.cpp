@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -94,6 +95,31 @@ TEST(ConnectionLoad, SlowClientsDoNotKeepOthersWaiting) {
     }
 }
 
+TEST(MemoryBudget, ARequestThatFindsItSpentIsAskedToComeBackAndTheNextOneIsAnswered) {
+    const LocalServer server{LocalServer::BuildStateDirectory(), {}, {"--memory-budget", "1"}};
+    // Two forms on their way that hold more than the budget between them, and a third that announces as much but
+    // sends nothing yet, and so holds nothing.
+    std::vector<std::unique_ptr<RawClient>> senders;
+    for (const std::size_t sent : {600'000, 600'000, 0}) {
+        senders.push_back(std::make_unique<RawClient>(server.Address()));
+        senders.back()->Send(fmt::format("POST /SearchObjects3 HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", 1 << 20,
+                                         std::string(sent, 'a')));
+    }
+    const auto status = [&] {
+        RawClient client(server.Address());
+        client.Send(Vega);
+        return StatusOf(client.Reply(3s));
+    };
+    int busy = 200;
+    for (int tries = 0; tries < 100 && busy == 200; ++tries) busy = status();
+    EXPECT_EQ(busy, 503);
+
+    senders.erase(senders.begin(), senders.begin() + 2);
+    int answered = 503;
+    for (int tries = 0; tries < 100 && answered == 503; ++tries) answered = status();
+    EXPECT_EQ(answered, 200);
+}
+
 // Requests that the server turns down at once, each with a reason that names what is wrong in full.
 TEST(MalformedRequests, AreRefusedAtOnceWithTheirReason) {
     struct Case {
@@ -112,7 +138,10 @@ TEST(MalformedRequests, AreRefusedAtOnceWithTheirReason) {
         {search + "Transfer-Encoding: gzip\r\n\r\n", 501, "Only the chunked transfer coding is understood"},
         {search + "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n", 400,
          "A request has both a length and a transfer coding"},
-        {search + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400, "A chunk's size is not a hexadecimal number"},
+        {search + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400,
+         "A chunk's size is not a hexadecimal number, or the chunk is longer"},
+        {search + "Transfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n0\r\n\r\n", 400,
+         "A chunk's size is not a hexadecimal number, or the chunk is longer"},
         {search + "Content-Length: 26\r\n\r\nskip=0&limit=5&name=%C3%28", 400, "The field \"name\" is not UTF-8 text"},
         {"GET /ObjectInfo2/Vega HTTP/2.0\r\n\r\n", 505, "Only HTTP/1.0 and HTTP/1.1 are spoken"},
         {"GET ObjectInfo2 HTTP/1.1\r\n\r\n", 400, "The request line is not a method, a path and a version"},

@@ -9,11 +9,18 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+// The texts as the app puts them into a translation's form.
+std::string Texts(std::size_t count, const std::string& text) {
+    std::string texts;
+    for (std::size_t i = 0; i < count; ++i) texts += "%26q%3d" + text;
+    return texts;
+}
+
 TEST_F(ServiceTest, RefusesABadRequestWithItsReason) {
     struct Case {
         const char* method;
         const char* path;
-        const char* form;
+        std::string form;
         int status;
         const char* reason;
     };
@@ -39,6 +46,10 @@ TEST_F(ServiceTest, RefusesABadRequestWithItsReason) {
         {"POST", "/Nomenclators", "language=en&type=NOM&subtype[0]=Colours", 400, "Colours"},
         {"POST", "/GalacticStructures", "", 400, "\"language\" is missing"},
         {"POST", "/StringTranslation", "target=de&text=Star", 400, "&q="},
+        {"POST", "/StringTranslation", "target=de&text=" + Texts(Server::MostTranslatedTexts + 1, "a"), 413,
+         "More than 4000 texts"},
+        {"POST", "/StringTranslation", "target=de&text=" + Texts(1, std::string(64 << 10, 'a')), 413,
+         "exceed 65536 bytes"},
     };
     for (const auto& bad : cases) {
         const Server::Reply reply = service.Answer(bad.method, bad.path, bad.form);
@@ -46,6 +57,7 @@ TEST_F(ServiceTest, RefusesABadRequestWithItsReason) {
         EXPECT_THAT(Json::Parse(reply.body)["error"].AsText(), HasSubstr(bad.reason));
     }
     EXPECT_EQ(service.Answer("GET", "/SystemsInSector2/-9999/0/9999/").body, "[]");
+    EXPECT_EQ(service.Answer("POST", "/StringTranslation", "target=de&text=" + Texts(4000, "a")).status, 200);
 }
 
 TEST_F(ServiceTest, TranslatesFromThePhraseTablesAndTheCatalogue) {

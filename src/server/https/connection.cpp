@@ -1,167 +1,157 @@
 #include "server/https/connection.h"
 
-#include <fmt/core.h>
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <unistd.h>
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
 
-#include <algorithm>
-#include <climits>
-#include <utility>
+#include "server/https/routing.h"
 
 namespace Zentara::Server {
 namespace {
 
-constexpr std::size_t LargestBody = 1 << 20;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto Await = asio::as_tuple(asio::use_awaitable);
 // One TLS record.
 constexpr std::size_t ReadSize = 16 * 1024;
+// How long a closing connection waits for the client to answer its close_notify.
+constexpr auto ClosingGrace = std::chrono::seconds(1);
 
-const char* StatusText(int status) {
-    constexpr std::pair<int, const char*> Texts[] = {
-        {200, "OK"},
-        {400, "Bad Request"},
-        {404, "Not Found"},
-        {405, "Method Not Allowed"},
-        {408, "Request Timeout"},
-        {413, "Content Too Large"},
-        {415, "Unsupported Media Type"},
-        {431, "Request Header Fields Too Large"},
-        {500, "Internal Server Error"},
-        {501, "Not Implemented"},
-        {505, "HTTP Version Not Supported"},
-    };
-    const auto* found =
-        std::find_if(std::begin(Texts), std::end(Texts), [&](const auto& text) { return text.first == status; });
-    return found == std::end(Texts) ? "Error" : found->second;
-}
-
-std::string Message(const Reply& reply, bool close) {
-    return fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: {}\r\n"
-        "Connection: {}\r\n\r\n{}",
-        reply.status, StatusText(reply.status), reply.body.size(), close ? "close" : "keep-alive", reply.body);
+http::response<http::string_body> Message(const Reply& reply, bool close) {
+    http::response<http::string_body> message{static_cast<http::status>(reply.status), 11};
+    message.set(http::field::content_type, "application/json; charset=utf-8");
+    message.set(http::field::connection, close ? "close" : "keep-alive");
+    message.body() = reply.body;
+    message.prepare_payload();
+    return message;
 }
 
 }  // namespace
 
-Connection::Connection(int socket, SSL_CTX* context, const ConnectionLimits& limits, Clock::time_point now)
-    : socket_(socket), ssl_(SSL_new(context)), limits_(limits), deadline_(now + limits.readDeadline) {
-    if (ssl_ && SSL_set_fd(ssl_, socket_) == 1)
-        SSL_set_accept_state(ssl_);
-    else
-        state_ = State::Closed;
+Connection::Connection(asio::ip::tcp::socket socket, asio::ssl::context& tls, const Surroundings& surroundings)
+    : stream_(std::move(socket), tls), surroundings_(surroundings), deadline_(stream_.get_executor()) {
+    ++surroundings_.open;
 }
 
 Connection::~Connection() {
-    SSL_free(ssl_);
-    close(socket_);
+    --surroundings_.open;
 }
 
-Connection::Wait Connection::Advance(Clock::time_point now) {
-    for (;;) {
-        const State before = state_;
-        Wait wait = Wait::Closed;
-        switch (state_) {
-            case State::Handshake:
-                wait = Handshake(now);
-                break;
-            case State::Read:
-                wait = Read(now);
-                break;
-            case State::Write:
-                wait = Write(now);
-                break;
-            case State::Answer:
-                return Wait::Answer;
-            case State::Closed:
-                return Wait::Closed;
+asio::awaitable<void> Connection::Serve(std::shared_ptr<Connection> connection) {
+    co_await connection->Run();
+}
+
+void Connection::Arm(std::chrono::milliseconds span) {
+    expired_ = false;
+    deadline_.expires_after(span);
+    deadline_.async_wait([weak = weak_from_this()](error_code error) {
+        const auto self = weak.lock();
+        // A wait that ended just before the deadline was set again is of no account.
+        if (error || !self || self->deadline_.expiry() > Clock::now()) return;
+        self->expired_ = true;
+        auto& socket = self->stream_.next_layer();
+        socket.cancel(error);
+        // What was read so far stays; no more comes, so that a reply can still be sent.
+        socket.shutdown(asio::socket_base::shutdown_receive, error);
+    });
+}
+
+void Connection::Disarm() {
+    deadline_.cancel();
+}
+
+asio::awaitable<void> Connection::Run() {
+    const ConnectionLimits& limits = surroundings_.limits;
+    Arm(limits.readDeadline);
+    if (const auto [error] = co_await stream_.async_handshake(asio::ssl::stream_base::server, Await); error) co_return;
+    for (int requests = 1;; ++requests) {
+        auto reading = co_await Read();
+        if (!reading) co_return;
+        Reply reply;
+        bool close = true;
+        if (reading->refusal) {
+            reply = std::move(*reading->refusal);
+        } else {
+            HttpRequest request = TakeRequest(std::move(reading->request));
+            close = !request.keepAlive || requests >= limits.requestsPerConnection;
+            reply = co_await Answer(std::move(request));
+            reading->body = {};
         }
-        if (state_ == before) return wait;
-    }
-}
-
-Connection::Wait Connection::Blocked(int result) {
-    switch (SSL_get_error(ssl_, result)) {
-        case SSL_ERROR_WANT_READ:
-            return Wait::Readable;
-        case SSL_ERROR_WANT_WRITE:
-            return Wait::Writable;
-        default:
-            state_ = State::Closed;
-            return Wait::Closed;
-    }
-}
-
-Connection::Wait Connection::Handshake(Clock::time_point now) {
-    ERR_clear_error();
-    const int result = SSL_do_handshake(ssl_);
-    if (result != 1) return Blocked(result);
-    state_ = State::Read;
-    deadline_ = now + limits_.idleDeadline;
-    return Wait::Readable;
-}
-
-Connection::Wait Connection::Read(Clock::time_point now) {
-    for (;;) {
-        RequestParse parse = ParseRequest(received_, LargestBody);
-        if (parse.outcome == RequestParse::Outcome::Complete) {
-            received_.erase(0, parse.consumed);
-            request_ = std::move(parse.request);
-            state_ = State::Answer;
-            deadline_ = Clock::time_point::max();
-            return Wait::Answer;
+        const auto held = surroundings_.budget.Reserve(reply.body.size());
+        if (!co_await Send(reply, close)) co_return;
+        if (close) {
+            co_await Close();
+            co_return;
         }
-        if (parse.outcome == RequestParse::Outcome::Refused) {
-            Send(ErrorReply(parse.status, parse.reason), true, now);
-            return Wait::Writable;
+    }
+}
+
+asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
+    const ConnectionLimits& limits = surroundings_.limits;
+    if (received_.size() == 0) {
+        Arm(limits.idleDeadline);
+        const auto [error, size] = co_await stream_.async_read_some(received_.prepare(ReadSize), Await);
+        if (error) co_return std::nullopt;
+        received_.commit(size);
+    }
+    Arm(limits.readDeadline);
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(LargestHead);
+    parser.body_limit(LargestBody);
+    Reading reading;
+    auto [error, size] = co_await http::async_read_header(stream_, received_, parser, Await);
+    if (!error) {
+        reading.refusal = RefuseHead(parser.get());
+        if (!reading.refusal && surroundings_.budget.Spent())
+            reading.refusal = ErrorReply(503, "The server is busy: ask again in a while");
+        if (reading.refusal) co_return reading;
+        // The body counts as it arrives, so that a client that only announces a large one holds nothing.
+        reading.body = surroundings_.budget.Reserve(0);
+        while (!error && !parser.is_done()) {
+            std::tie(error, size) = co_await http::async_read_some(stream_, received_, parser, Await);
+            reading.body.Resize(parser.get().body().size());
         }
-        char buffer[ReadSize];
-        ERR_clear_error();
-        const int size = SSL_read(ssl_, buffer, sizeof buffer);
-        if (size <= 0) return Blocked(size);
-        if (received_.empty()) deadline_ = now + limits_.readDeadline;
-        received_.append(buffer, size);
     }
+    Disarm();
+    if (error && expired_)
+        reading.refusal = ErrorReply(408, "The request took too long");
+    else if (error)
+        reading.refusal = RefuseUnparsed(error, parser.get());
+    if (error && !reading.refusal) co_return std::nullopt;
+    if (!error) reading.request = parser.release();
+    co_return reading;
 }
 
-Connection::Wait Connection::Write(Clock::time_point now) {
-    while (sent_ < sending_.size()) {
-        ERR_clear_error();
-        const int size = SSL_write(ssl_, sending_.data() + sent_,
-                                   static_cast<int>(std::min<std::size_t>(sending_.size() - sent_, INT_MAX)));
-        if (size <= 0) return Blocked(size);
-        sent_ += size;
-        deadline_ = now + limits_.writeStall;
+asio::awaitable<Reply> Connection::Answer(HttpRequest request) {
+    const Service& service = surroundings_.service;
+    if (!TakesLong(service, request)) co_return Server::Answer(service, request);
+    co_return co_await asio::co_spawn(
+        surroundings_.workers, [&]() -> asio::awaitable<Reply> { co_return Server::Answer(service, request); },
+        asio::use_awaitable);
+}
+
+asio::awaitable<bool> Connection::Send(const Reply& reply, bool close) {
+    auto message = Message(reply, close);
+    http::serializer<false, http::string_body> serializer(message);
+    while (!serializer.is_done()) {
+        // Each step that the client takes of the reply gives it the whole stall again.
+        Arm(surroundings_.limits.writeStall);
+        if (const auto [error, size] = co_await http::async_write_some(stream_, serializer, Await); error)
+            co_return false;
     }
-    sending_.clear();
-    sent_ = 0;
-    if (closeWhenSent_) {
-        SSL_shutdown(ssl_);
-        state_ = State::Closed;
-        return Wait::Closed;
-    }
-    state_ = State::Read;
-    deadline_ = now + (received_.empty() ? limits_.idleDeadline : limits_.readDeadline);
-    return Wait::Readable;
+    Disarm();
+    co_return true;
 }
 
-void Connection::Answer(const Reply& reply, Clock::time_point now) {
-    Send(reply, !request_.keepAlive || ++requests_ >= limits_.requestsPerConnection, now);
-}
-
-void Connection::Send(const Reply& reply, bool close, Clock::time_point now) {
-    sending_ = Message(reply, close);
-    sent_ = 0;
-    closeWhenSent_ = close;
-    state_ = State::Write;
-    deadline_ = now + limits_.writeStall;
-}
-
-void Connection::Expire(Clock::time_point now) {
-    if (state_ == State::Read && !received_.empty())
-        Send(ErrorReply(408, "The request took too long"), true, now);
-    else
-        state_ = State::Closed;
+asio::awaitable<void> Connection::Close() {
+    Arm(std::chrono::duration_cast<std::chrono::milliseconds>(ClosingGrace));
+    co_await stream_.async_shutdown(Await);
 }
 
 }  // namespace Zentara::Server

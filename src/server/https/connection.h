@@ -1,17 +1,21 @@
 #pragma once
 
+#include <atomic>
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <chrono>
-#include <string>
+#include <memory>
+#include <optional>
 
 #include "server/https/http_request.h"
+#include "server/https/memory_budget.h"
 #include "server/service/service.h"
 
-struct ssl_st;
-struct ssl_ctx_st;
-
 namespace Zentara::Server {
-
-using Clock = std::chrono::steady_clock;
 
 // What one connection may take of the server. A connection holds no thread, so these bound only its time.
 struct ConnectionLimits {
@@ -24,49 +28,52 @@ struct ConnectionLimits {
     int requestsPerConnection = 1000;
 };
 
-// One client's TLS connection: the handshake, then its requests one at a time, each answered before the next is read.
-class Connection {
-public:
-    enum class Wait { Readable, Writable, Answer, Closed };
+// What every connection of a server shares.
+struct Surroundings {
+    const Service& service;
+    const ConnectionLimits& limits;
+    MemoryBudget& budget;
+    // Where whatever may take long is answered, so that the threads of the connections only read, route and write.
+    boost::asio::thread_pool& workers;
+    std::atomic<std::size_t>& open;
+};
 
-    // Takes the socket, which must not block.
-    Connection(int socket, ssl_ctx_st* context, const ConnectionLimits& limits, Clock::time_point now);
+// One client's TLS connection: the handshake, then its requests one at a time, each answered before the next is read.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, const Surroundings& surroundings);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    int Socket() const { return socket_; }
-
-    // Goes as far as the socket allows, and says what it waits for.
-    Wait Advance(Clock::time_point now);
-    // The request that an answer is awaited for.
-    const HttpRequest& Request() const { return request_; }
-    void Answer(const Reply& reply, Clock::time_point now);
-
-    bool Overdue(Clock::time_point now) const { return now >= deadline_; }
-    // A request under way is answered with 408; otherwise the connection just closes.
-    void Expire(Clock::time_point now);
+    // Runs on the socket's executor until the connection ends.
+    static boost::asio::awaitable<void> Serve(std::shared_ptr<Connection> connection);
 
 private:
-    enum class State { Handshake, Read, Answer, Write, Closed };
+    // A request read whole, or the reply that turns it down.
+    struct Reading {
+        WireRequest request;
+        std::optional<Reply> refusal;
+        MemoryBudget::Share body;
+    };
 
-    Wait Blocked(int result);
-    Wait Handshake(Clock::time_point now);
-    Wait Read(Clock::time_point now);
-    Wait Write(Clock::time_point now);
-    void Send(const Reply& reply, bool close, Clock::time_point now);
+    boost::asio::awaitable<void> Run();
+    // Nothing when the connection ends before a request starts.
+    boost::asio::awaitable<std::optional<Reading>> Read();
+    boost::asio::awaitable<Reply> Answer(HttpRequest request);
+    // Whether the client took it all.
+    boost::asio::awaitable<bool> Send(const Reply& reply, bool close);
+    boost::asio::awaitable<void> Close();
 
-    int socket_;
-    ssl_st* ssl_;
-    const ConnectionLimits& limits_;
-    State state_ = State::Handshake;
-    Clock::time_point deadline_;
-    std::string received_;
-    std::string sending_;
-    std::size_t sent_ = 0;
-    bool closeWhenSent_ = false;
-    HttpRequest request_;
-    int requests_ = 0;
+    // Ends whatever the socket waits for once `span` has passed, and lets no more be read.
+    void Arm(std::chrono::milliseconds span);
+    void Disarm();
+
+    boost::asio::ssl::stream<boost::asio::ip::tcp::socket> stream_;
+    const Surroundings& surroundings_;
+    boost::asio::steady_timer deadline_;
+    bool expired_ = false;
+    boost::beast::flat_buffer received_;
 };
 
 }  // namespace Zentara::Server

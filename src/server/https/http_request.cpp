@@ -1,63 +1,15 @@
 #include "server/https/http_request.h"
 
-#include <algorithm>
+#include <boost/beast/http/error.hpp>
 #include <charconv>
-#include <cstring>
-#include <optional>
-#include <vector>
 
 #include "engine/base/strings.h"
 
 namespace Zentara::Server {
 namespace {
 
-using namespace Engine;
-using Outcome = RequestParse::Outcome;
-
-// The request line and the headers together.
-constexpr std::size_t LargestHead = 64 * 1024;
-constexpr std::size_t LongestChunkLine = 1024;
-
-RequestParse Refuse(int status, std::string reason) {
-    RequestParse parse;
-    parse.outcome = Outcome::Refused;
-    parse.status = status;
-    parse.reason = std::move(reason);
-    return parse;
-}
-
-// One line, without its line end, and where the next one starts; nothing while the line end has not come.
-struct Line {
-    std::string_view text;
-    std::size_t next = 0;
-};
-
-std::optional<Line> LineAt(std::string_view bytes, std::size_t start) {
-    const std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) return std::nullopt;
-    std::string_view text = bytes.substr(start, end - start);
-    if (text.ends_with('\r')) text.remove_suffix(1);
-    return Line{text, end + 1};
-}
-
-// The lines up to the empty one that ends the head, and the head's size; blank lines before it are skipped.
-struct Head {
-    std::vector<std::string_view> lines;
-    std::size_t size = 0;
-};
-
-std::optional<Head> FindHead(std::string_view received) {
-    Head head;
-    for (auto line = LineAt(received, 0); line; line = LineAt(received, line->next)) {
-        if (!line->text.empty()) {
-            head.lines.push_back(line->text);
-        } else if (!head.lines.empty()) {
-            head.size = line->next;
-            return head;
-        }
-    }
-    return std::nullopt;
-}
+namespace http = boost::beast::http;
+using Error = http::error;
 
 std::string Unescape(std::string_view text) {
     std::string plain;
@@ -75,113 +27,86 @@ std::string Unescape(std::string_view text) {
     return plain;
 }
 
-bool IsToken(std::string_view text) {
-    const auto allowed = [](unsigned char c) { return c > 0x20 && c < 0x7f && !std::strchr("()<>@,;:\\\"/[]?={}", c); };
-    return !text.empty() && std::all_of(text.begin(), text.end(), allowed);
+std::string_view Field(const Head& head, http::field name) {
+    const auto found = head.find(name);
+    return found == head.end() ? std::string_view() : std::string_view(found->value().data(), found->value().size());
 }
 
-// What the headers say of the body and of the connection.
-struct Framing {
-    std::optional<std::size_t> length;
-    bool chunked = false;
-};
-
-std::optional<RequestParse> ReadHeaders(const std::vector<std::string_view>& lines, HttpRequest& request,
-                                        Framing& framing) {
-    for (auto line = lines.begin() + 1; line != lines.end(); ++line) {
-        const std::size_t colon = line->find(':');
-        const std::string name = ToLower(line->substr(0, colon));
-        if (colon == std::string_view::npos || !IsToken(name)) return Refuse(400, "A header has no name and colon");
-        const std::string value = ToLower(Trim(line->substr(colon + 1)));
-        if (name == "content-length") {
-            std::size_t length = 0;
-            const bool digits = !value.empty() && value.size() < 19 &&
-                                std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-            if (!digits) return Refuse(400, "Content-Length is not a number of bytes");
-            std::from_chars(value.data(), value.data() + value.size(), length);
-            if (framing.length && *framing.length != length) return Refuse(400, "Content-Length is given twice");
-            framing.length = length;
-        } else if (name == "transfer-encoding") {
-            if (value != "chunked") return Refuse(501, "Only the chunked transfer coding is understood");
-            framing.chunked = true;
-        } else if (name == "connection") {
-            for (const auto& option : Split(value, ",")) {
-                if (Trim(option) == "close") request.keepAlive = false;
-                if (Trim(option) == "keep-alive") request.keepAlive = true;
-            }
-        } else if (name == "content-type") {
-            request.multipartForm = value.starts_with("multipart/form-data");
-        }
-    }
-    if (framing.length && framing.chunked) return Refuse(400, "A request has both a length and a transfer coding");
-    return std::nullopt;
+bool Has(const Head& head, http::field name) {
+    return head.find(name) != head.end();
 }
 
-std::optional<RequestParse> ReadRequestLine(std::string_view line, HttpRequest& request) {
-    const auto parts = Split(line, " ");
-    if (parts.size() != 3 || !IsToken(parts[0]) || !parts[1].starts_with('/'))
-        return Refuse(400, "The request line is not a method, a path and a version");
-    if (parts[2] != "HTTP/1.1" && parts[2] != "HTTP/1.0") return Refuse(505, "Only HTTP/1.0 and HTTP/1.1 are spoken");
-    request.method = parts[0];
-    request.path = Unescape(parts[1].substr(0, parts[1].find('?')));
-    request.keepAlive = parts[2] == "HTTP/1.1";
-    return std::nullopt;
-}
+const char* RequestLine = "The request line is not a method, a path and a version";
+const char* OnlyVersions = "Only HTTP/1.0 and HTTP/1.1 are spoken";
+const char* BothLengths = "A request has both a length and a transfer coding";
 
-// Joins the chunks of a body that starts at `at`; sets `consumed` to where it ends.
-RequestParse ReadChunks(std::string_view received, std::size_t at, std::size_t largestBody, HttpRequest request) {
-    RequestParse parse;
-    for (;;) {
-        const auto line = LineAt(received, at);
-        if (!line) return received.size() - at > LongestChunkLine ? Refuse(400, "A chunk's size is too long") : parse;
-        const std::string_view digits = Trim(line->text.substr(0, line->text.find(';')));
-        std::size_t size = 0;
-        const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), size, 16);
-        if (digits.empty() || digits.size() > 8 || read.ptr != digits.data() + digits.size())
-            return Refuse(400, "A chunk's size is not a hexadecimal number");
-        at = line->next;
-        if (size == 0) break;
-        if (request.body.size() + size > largestBody) return Refuse(413, "The form is too large");
-        const auto end = LineAt(received.substr(0, std::min(received.size(), at + size + 2)), at + size);
-        if (!end) return received.size() >= at + size + 2 ? Refuse(400, "A chunk is longer than its size") : parse;
-        if (!end->text.empty()) return Refuse(400, "A chunk is longer than its size");
-        request.body.append(received.substr(at, size));
-        at = end->next;
+// The reason for each way in which a request can break the syntax, worded for whoever wrote the client.
+std::optional<Reply> ParseRefusal(Error error, const Head& head) {
+    switch (error) {
+        case Error::header_limit:
+            return ErrorReply(431, "The request's head is too large");
+        case Error::body_limit:
+            return ErrorReply(413, "The form is too large");
+        case Error::bad_method:
+        case Error::bad_target:
+            return ErrorReply(400, RequestLine);
+        case Error::bad_version:
+            return ErrorReply(505, OnlyVersions);
+        case Error::bad_field:
+            return ErrorReply(400, "A header has no name and colon");
+        case Error::bad_value:
+        case Error::bad_obs_fold:
+            return ErrorReply(400, "A header's value is not text");
+        case Error::bad_line_ending:
+            return ErrorReply(400, "A line of the head does not end in CR LF");
+        case Error::bad_content_length:
+            return ErrorReply(400, Has(head, http::field::transfer_encoding)
+                                       ? BothLengths
+                                       : "Content-Length is not a number of bytes");
+        case Error::multiple_content_length:
+            return ErrorReply(400, "Content-Length is given twice");
+        case Error::bad_transfer_encoding:
+            return ErrorReply(
+                400, Has(head, http::field::content_length) ? BothLengths : "Transfer-Encoding is given twice");
+        case Error::bad_chunk:
+        case Error::bad_chunk_extension:
+            return ErrorReply(400, "A chunk's size is not a hexadecimal number, or the chunk is longer");
+        default:
+            return ErrorReply(400, "The request is not HTTP");
     }
-    // Trailing headers, which nothing here needs.
-    for (auto line = LineAt(received, at); line; line = LineAt(received, line->next)) {
-        if (!line->text.empty()) continue;
-        parse.outcome = Outcome::Complete;
-        parse.request = std::move(request);
-        parse.consumed = line->next;
-        return parse;
-    }
-    return received.size() - at > LargestHead ? Refuse(431, "The request's trailer is too large") : parse;
 }
 
 }  // namespace
 
-RequestParse ParseRequest(std::string_view received, std::size_t largestBody) {
-    const auto head = FindHead(received);
-    if (head ? head->size > LargestHead : received.size() > LargestHead)
-        return Refuse(431, "The request's head is too large");
-    if (!head) return {};
+std::optional<Reply> RefuseHead(const Head& head) {
+    if (head.version() != 10 && head.version() != 11) return ErrorReply(505, OnlyVersions);
+    if (!head.target().starts_with('/')) return ErrorReply(400, RequestLine);
+    if (Has(head, http::field::transfer_encoding) &&
+        Engine::ToLower(Engine::Trim(Field(head, http::field::transfer_encoding))) != "chunked")
+        return ErrorReply(501, "Only the chunked transfer coding is understood");
+    // The parser takes a list of equal lengths for one.
+    const std::string_view length = Field(head, http::field::content_length);
+    if (length.find_first_not_of("0123456789") != std::string_view::npos)
+        return ErrorReply(400, "Content-Length is not a number of bytes");
+    return std::nullopt;
+}
 
-    HttpRequest request;
-    Framing framing;
-    if (auto refusal = ReadRequestLine(head->lines.front(), request)) return *refusal;
-    if (auto refusal = ReadHeaders(head->lines, request, framing)) return *refusal;
-    if (framing.length > largestBody) return Refuse(413, "The form is too large");
-    if (framing.chunked) return ReadChunks(received, head->size, largestBody, std::move(request));
+std::optional<Reply> RefuseUnparsed(const boost::system::error_code& error, const Head& head) {
+    const bool ofTheRequest = error.category() == http::make_error_code(Error::bad_method).category() &&
+                              error != Error::end_of_stream && error != Error::partial_message;
+    if (!ofTheRequest) return std::nullopt;
+    return ParseRefusal(static_cast<Error>(error.value()), head);
+}
 
-    const std::size_t length = framing.length.value_or(0);
-    if (received.size() - head->size < length) return {};
-    request.body = received.substr(head->size, length);
-    RequestParse parse;
-    parse.outcome = Outcome::Complete;
-    parse.request = std::move(request);
-    parse.consumed = head->size + length;
-    return parse;
+HttpRequest TakeRequest(WireRequest&& request) {
+    const std::string_view target = request.target();
+    return {
+        .method = std::string(request.method_string()),
+        .path = Unescape(target.substr(0, target.find('?'))),
+        .body = std::move(request.body()),
+        .keepAlive = request.keep_alive(),
+        .multipartForm = Engine::ToLower(Field(request, http::field::content_type)).starts_with("multipart/form-data"),
+    };
 }
 
 }  // namespace Zentara::Server

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/system/error_code.hpp>
 #include <cstddef>
+#include <optional>
 #include <string>
-#include <string_view>
+
+#include "server/service/service.h"
 
 namespace Zentara::Server {
+
+// The request line and the headers together, and a request's body.
+inline constexpr std::size_t LargestHead = 64 * 1024;
+inline constexpr std::size_t LargestBody = 1 << 20;
 
 // One request as the service takes it.
 struct HttpRequest {
@@ -16,20 +25,17 @@ struct HttpRequest {
     bool multipartForm = false;
 };
 
-// How far the bytes received so far go towards the next request.
-struct RequestParse {
-    enum class Outcome { Incomplete, Complete, Refused };
-    Outcome outcome = Outcome::Incomplete;
-    // Complete: the request, and how many bytes it took.
-    HttpRequest request;
-    std::size_t consumed = 0;
-    // Refused: the status and the reason to answer before the connection is closed.
-    int status = 0;
-    std::string reason;
-};
+using Head = boost::beast::http::request_header<>;
+using WireRequest = boost::beast::http::request<boost::beast::http::string_body>;
 
-// Reads the request at the start of `received`. A body is refused as soon as its length is known to be too
-// large or not to be a length at all, without waiting for it.
-RequestParse ParseRequest(std::string_view received, std::size_t largestBody);
+// What the parser lets through but the server does not take: another version, a target that is no path, a transfer
+// coding other than chunked, a length that is not one number.
+std::optional<Reply> RefuseHead(const Head& head);
+
+// The refusal of a request that the parser stopped at with `error`, given the headers read so far; nothing for an
+// error of the connection rather than of the request.
+std::optional<Reply> RefuseUnparsed(const boost::system::error_code& error, const Head& head);
+
+HttpRequest TakeRequest(WireRequest&& request);
 
 }  // namespace Zentara::Server

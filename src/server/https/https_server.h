@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,10 @@
 namespace Zentara::Server {
 
 // Answers requests until the process ends. Port 0 takes a free one; `ready` gets the server's address.
-// Throws when it cannot listen.
+// `memoryBudget` bounds the bytes of bodies and replies that all connections hold together. Throws when it cannot
+// listen.
 void ServeHttps(const Service& service, const Identity& identity, const std::string& host, int port,
-                const ConnectionLimits& limits, const std::function<void(const std::string& address)>& ready);
+                const ConnectionLimits& limits, std::size_t memoryBudget,
+                const std::function<void(const std::string& address)>& ready);
 
 }  // namespace Zentara::Server

@@ -1,6 +1,12 @@
 #include "server/https/routing.h"
 
 namespace Zentara::Server {
+namespace {
+
+// A form longer than this takes a while to be read, whatever it asks for.
+constexpr std::size_t QuickForm = 4 * 1024;
+
+}  // namespace
 
 Reply Answer(const Service& service, const HttpRequest& request) {
     if (request.method != "POST") return service.Answer(request.method, request.path);
@@ -9,7 +15,7 @@ Reply Answer(const Service& service, const HttpRequest& request) {
 }
 
 bool TakesLong(const Service& service, const HttpRequest& request) {
-    return service.MayTakeLong(request.method, request.path);
+    return request.body.size() > QuickForm || service.MayTakeLong(request.method, request.path);
 }
 
 }  // namespace Zentara::Server

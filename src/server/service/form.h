@@ -20,6 +20,7 @@ struct Refusal : std::runtime_error {
 inline constexpr int BadRequest = 400;
 inline constexpr int NotFound = 404;
 inline constexpr int MethodNotAllowed = 405;
+inline constexpr int ContentTooLarge = 413;
 
 // Refuses text that is not UTF-8, naming it as `what`.
 void RequireUtf8(std::string_view text, std::string_view what);

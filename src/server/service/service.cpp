@@ -148,7 +148,12 @@ std::string SearchPage(Request& request) {
 
 std::string Translation(Request& request) {
     const std::string language = LanguageCode(request.form.TakeRequired("target"));
-    const auto texts = Split(request.form.TakeRequired("text"), "&q=");
+    const std::string text = request.form.TakeRequired("text");
+    if (text.size() > MostTranslatedBytes)
+        throw Refusal(ContentTooLarge, fmt::format("The texts to translate exceed {} bytes", MostTranslatedBytes));
+    const auto texts = Split(text, "&q=");
+    if (texts.size() > MostTranslatedTexts + 1)
+        throw Refusal(ContentTooLarge, fmt::format("More than {} texts are to be translated", MostTranslatedTexts));
     // Names the object whose captions these are; a caption's translation does not depend on it.
     request.form.Take("name");
     request.form.RefuseRest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ struct Reply {
     int status = 0;
     std::string body;
 };
+
+// What one translation may ask. The app sends a scene's texts at once: at most 277 texts of 6.5 kB in all today.
+inline constexpr std::size_t MostTranslatedTexts = 4000;
+inline constexpr std::size_t MostTranslatedBytes = 64 << 10;
 
 // The server's eight endpoints, without the network. Any number of threads may ask at once.
 class Service {

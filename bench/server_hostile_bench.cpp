@@ -1,0 +1,232 @@
+// Hostile clients against one catalogue server on the loopback, each run bounded in count and time: heads sent a byte
+// at a time, large replies left unread, heavy forms beside people tapping through the app, and runs of malformed
+// requests. Each reports what the server spent of the processor or of memory, or what the others waited.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "server/local_server.h"
+#include "server/raw_client.h"
+#include "server/service/service.h"
+#include "server_clients.h"
+
+namespace Zentara {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto TrickleTime = 15s;
+constexpr int Tricklers = 15;
+constexpr int KeptAlive = 128;
+constexpr int Busy = 256;
+constexpr int RoundsOfBusy = 40;
+constexpr auto BusyLimit = 60s;
+constexpr int SlowReaders = 150;
+constexpr auto ReadersWait = 10s;
+constexpr int MalformedRuns = 4;
+constexpr int MalformedAtOnce = 24;
+constexpr std::size_t LargestForm = 1 << 20;
+
+// Runs `client` on `count` threads until `stopping`; a client that the server closes connects again.
+class Crowd {
+public:
+    Crowd(int count, const std::function<void(const std::atomic<bool>& stopping)>& client) {
+        for (int i = 0; i < count; ++i)
+            threads_.emplace_back([this, client] {
+                while (!stopping_) {
+                    try {
+                        client(stopping_);
+                    } catch (const std::runtime_error&) {
+                        // Closed by the server.
+                    }
+                }
+            });
+    }
+    ~Crowd() { stopping_ = true; }
+
+private:
+    std::atomic<bool> stopping_ = false;
+    std::vector<std::jthread> threads_;
+};
+
+// A request head that never ends, each byte in a TLS record of its own, until the server gives up on it.
+void Trickle(const std::string& address, const std::atomic<bool>& stopping) {
+    RawClient client(address);
+    const std::string start = "GET /ObjectInfo2/Vega HTTP/1.1\r\nX-Padding: ";
+    for (const char byte : start) client.Send(std::string(1, byte));
+    while (!stopping) client.Send("a");
+}
+
+// A translation of `texts` times "Open cluster", escaped as in a form.
+std::string TranslationForm(std::size_t texts) {
+    std::string form = "target=de&text=";
+    for (std::size_t i = 0; i < texts; ++i) form += "%26q%3dOpen%20cluster";
+    return form;
+}
+
+// As many texts as the server translates at once, and as many as fit into the largest form.
+const std::string LargestTranslation = TranslationForm(Server::MostTranslatedTexts);
+const std::string HugeTranslation = TranslationForm((LargestForm - 15) / 21);
+
+// Every client translates as many texts as the app sends at most, over and over.
+void Translate(const std::string& address, const std::atomic<bool>& stopping, const std::string& request) {
+    RawClient client(address);
+    while (!stopping) client.Send(request), client.Reply(10s);
+}
+
+// A form of 100,000 fields, which the server must read before it refuses it for the fields that it does not know.
+std::string ManyFields() {
+    std::string form = "language=en&type=NOM";
+    for (int i = 0; i < 100'000; ++i) form += fmt::format("&f{}=", i);
+    return form;
+}
+
+void Report(benchmark::State& state, const std::string& name, const Timings& timings) {
+    state.counters[name + "_p99_ms"] = Percentile(timings.All(), 0.99);
+    state.counters[name + "_median_ms"] = Percentile(timings.All(), 0.5);
+    state.counters["failed"] += timings.failed;
+}
+
+void HeadsByteByByte(benchmark::State& state) {
+    const LocalServer server;
+    const Requests requests = SampleRequests(server.Address());
+    for (auto _ : state) {
+        const double before = ProcessorSeconds(server.Process());
+        {
+            const Crowd one(1, [&](const auto& stopping) { Trickle(server.Address(), stopping); });
+            std::this_thread::sleep_for(TrickleTime);
+        }
+        state.counters["one_client_cpu_s"] = ProcessorSeconds(server.Process()) - before;
+
+        Report(state, "alone", AskSideBySide(server.Address(), requests, KeptAlive, 1000, 1, TrickleTime));
+        const Crowd tricklers(Tricklers, [&](const auto& stopping) { Trickle(server.Address(), stopping); });
+        std::this_thread::sleep_for(1s);
+        Report(state, "beside_tricklers",
+               AskSideBySide(server.Address(), requests, KeptAlive, 1000, 1000, TrickleTime));
+    }
+}
+
+// Many connections that send a large form each and then leave the reply unread.
+double PeakWithReadersOf(benchmark::State& state, const std::string& request, int readers) {
+    const LocalServer server;
+    const double start = ResidentMegabytes(server.Process());
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < readers; ++i) {
+        clients.push_back(std::make_unique<RawClient>(server.Address()));
+        clients.back()->Send(request);
+    }
+    std::this_thread::sleep_for(ReadersWait);
+    state.counters["start_mb"] = start;
+    const double peak = PeakResidentMegabytes(server.Process());
+    clients.clear();
+    std::this_thread::sleep_for(1s);
+    state.counters["after_mb"] = ResidentMegabytes(server.Process());
+    return peak;
+}
+
+void UnreadTranslations(benchmark::State& state) {
+    const std::string request = Post("/StringTranslation", state.range(0) ? HugeTranslation : LargestTranslation);
+    for (auto _ : state) state.counters["peak_mb"] = PeakWithReadersOf(state, request, SlowReaders);
+}
+
+void UnreadStructures(benchmark::State& state) {
+    const std::string request = Post("/GalacticStructures", "language=en");
+    for (auto _ : state) state.counters["peak_mb"] = PeakWithReadersOf(state, request, state.range(0));
+}
+
+void HeavyBesideOthers(benchmark::State& state) {
+    const LocalServer server;
+    const Requests requests = SampleRequests(server.Address());
+    const std::string translation = Post("/StringTranslation", LargestTranslation);
+    const std::string fields = Post("/Nomenclators", ManyFields());
+    for (auto _ : state) {
+        Report(state, "alone", AskSideBySide(server.Address(), requests, Busy, RoundsOfBusy, 1, BusyLimit));
+        {
+            const Crowd heavy(8, [&](const auto& stopping) { Translate(server.Address(), stopping, translation); });
+            Report(state, "beside_8_translating",
+                   AskSideBySide(server.Address(), requests, Busy, RoundsOfBusy, 1000, BusyLimit));
+        }
+        const Crowd heavy(16, [&](const auto& stopping) { Translate(server.Address(), stopping, fields); });
+        Report(state, "beside_16_forms",
+               AskSideBySide(server.Address(), requests, Busy, RoundsOfBusy, 2000, BusyLimit));
+    }
+}
+
+// Twelve kinds of malformed request, each at 14 sizes up to about the largest form: 168 in all.
+std::vector<std::string> MalformedRequests() {
+    const std::string form = "POST /SearchObjects3 HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const auto sized = [&](const std::string& start, std::size_t size, const std::string& end) {
+        return fmt::format("{}Content-Length: {}\r\n\r\n{}{}{}", form, size, start,
+                           std::string(size - start.size() - end.size(), 'a'), end);
+    };
+    std::vector<std::string> requests;
+    for (int step = 1; step <= 14; ++step) {
+        const std::size_t size = LargestForm * step / 14 - 64;
+        const std::size_t head = 60'000 * step / 14;
+        const std::string padding = "X-Padding: " + std::string(head, 'p') + "\r\n";
+        requests.push_back(sized("skip=0&limit=5&name=", size, "%C3%28"));
+        requests.push_back(sized("skip=0&limit=5&name=a&name=", size, ""));
+        requests.push_back(sized("skip=0&limit=5&name=", size, "%4"));
+        requests.push_back(sized("skip=0&limit=5&unknown=", size, ""));
+        requests.push_back(fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\nzz\r\n", form, size,
+                                       std::string(size, 'a')));
+        requests.push_back(fmt::format("GET /ObjectInfo2/Vega HTTP/1.1\r\n{}No colon\r\n\r\n", padding));
+        requests.push_back(
+            fmt::format("GET /ObjectInfo2/Vega HTTP/1.1\r\n{}{}\r\n", padding, std::string(70'000 - head, 'q')));
+        requests.push_back(fmt::format("{}Content-Length: {}\r\n\r\n", form, LargestForm * (step + 1)));
+        requests.push_back(fmt::format("{}{}Content-Length: {}x\r\n\r\n", form, padding, size));
+        requests.push_back(
+            fmt::format("POST /SearchObjects3 HTTP/1.1\r\nContent-Type: multipart/form-data\r\n"
+                        "Content-Length: {}\r\n\r\n{}",
+                        size, std::string(size, 'm')));
+        requests.push_back(
+            fmt::format("POST /Nowhere HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", size, std::string(size, 'n')));
+        requests.push_back(fmt::format("GET /ObjectInfo2/Vega HTTP/2.0\r\n{}\r\n", padding));
+    }
+    return requests;
+}
+
+void MalformedRunsInARow(benchmark::State& state) {
+    const LocalServer server;
+    const auto requests = MalformedRequests();
+    for (auto _ : state) {
+        state.counters["start_mb"] = ResidentMegabytes(server.Process());
+        for (int run = 1; run <= MalformedRuns; ++run) {
+            std::atomic<std::size_t> next = 0;
+            std::atomic<int> unanswered = 0;
+            {
+                std::vector<std::jthread> clients;
+                for (int i = 0; i < MalformedAtOnce; ++i)
+                    clients.emplace_back([&] {
+                        for (std::size_t at = next++; at < requests.size(); at = next++) {
+                            try {
+                                RawClient client(server.Address());
+                                client.Send(requests[at]);
+                                unanswered += StatusOf(client.Reply(10s)) < 400;
+                            } catch (const std::runtime_error&) {
+                                ++unanswered;
+                            }
+                        }
+                    });
+            }
+            state.counters[fmt::format("run_{}_mb", run)] = ResidentMegabytes(server.Process());
+            state.counters["unanswered"] += unanswered;
+        }
+        std::this_thread::sleep_for(2s);
+        state.counters["after_mb"] = ResidentMegabytes(server.Process());
+    }
+}
+
+BENCHMARK(HeadsByteByByte)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(UnreadTranslations)->Unit(benchmark::kSecond)->Iterations(1)->ArgName("huge")->Arg(0)->Arg(1);
+BENCHMARK(UnreadStructures)->Unit(benchmark::kSecond)->Iterations(1)->Arg(SlowReaders)->Arg(1000);
+BENCHMARK(HeavyBesideOthers)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(MalformedRunsInARow)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace Zentara
