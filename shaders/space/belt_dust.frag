@@ -15,21 +15,29 @@ const float Tau = 6.2831853;
 // Pixels between neighbouring points at the least.
 const float Spacing = 4.0;
 
+// How far a ring of this radius has turned: the farther out, the slower.
+float Turned(float ringRadius) {
+    float inward = uEdges.x / ringRadius;
+    return uTurn * inward * sqrt(inward);
+}
+
 // The light of the points of one grid whose cells are `cell` wide, at a point `across` the belt and `angle` round.
+// A point lies within its cell, so only the cell's own point is near enough to count; its offset from here is taken
+// along and across the ring, where it is small, with no sine or cosine.
 float Points(float cell, float across, float radius, float angle, mat2 toScreen, uint level) {
     float ring = floor(across / cell);
-    float ringRadius = uEdges.x + (ring + 0.5) * cell;
-    float cells = max(floor(Tau * ringRadius / cell), 1.0);
-    float turned = angle - uTurn * pow(uEdges.x / ringRadius, 1.5);
-    float slot = floor(fract(turned / Tau) * cells);
-    vec4 dice = Hash4(CellKey(vec3(ring, slot, float(level))) + uvec4(5u, 6u, 7u, 8u));
     float share = (ring + 0.5) * cell / (uEdges.y - uEdges.x);
     float crowd = smoothstep(0.0, 0.3, share) * smoothstep(1.0, 0.6, share) * 0.75;
+    if (crowd <= 0.0) return 0.0;
+    float ringRadius = uEdges.x + (ring + 0.5) * cell;
+    float cells = max(floor(Tau * ringRadius / cell), 1.0);
+    float turned = fract((angle - Turned(ringRadius)) / Tau) * cells;
+    float slot = floor(turned);
+    vec4 dice = Hash4(CellKey(vec3(ring, slot, float(level))) + uvec4(5u, 6u, 7u, 8u));
     if (dice.w > crowd) return 0.0;
-    float dotAngle = (slot + 0.2 + 0.6 * dice.x) / cells * Tau + uTurn * pow(uEdges.x / ringRadius, 1.5);
-    float dotRadius = uEdges.x + (ring + 0.2 + 0.6 * dice.y) * cell;
-    vec2 spot = vec2(sin(dotAngle), cos(dotAngle)) * dotRadius;
-    vec2 pixels = toScreen * (vPoint.xz - spot);
+    vec2 offset = vec2((slot + 0.2 + 0.6 * dice.x - turned) / cells * Tau * radius,
+                       uEdges.x + (ring + 0.2 + 0.6 * dice.y) * cell - radius);
+    vec2 pixels = toScreen * offset;
     return exp(-dot(pixels, pixels) * 1.6) * (0.35 + 0.65 * dice.z * dice.z);
 }
 
@@ -40,16 +48,19 @@ void main() {
     float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w);
     if (rocks >= 1.0) discard;
     float angle = atan(vPoint.x, vPoint.z);
-    // From the plane of the belt to pixels on screen.
+    // From the plane of the belt to pixels on screen, and the same along and across the ring.
     mat2 fromScreen = mat2(dFdx(vPoint.xz), dFdy(vPoint.xz));
-    mat2 toScreen = inverse(fromScreen);
+    vec2 outward = vPoint.xz / max(radius, 1e-6), along = vec2(outward.y, -outward.x);
+    mat2 toScreen = inverse(fromScreen) * mat2(along, outward);
     // Seen aslant, cells as long as a pixel is at its longest would leave the belt thin; as small as its area allows,
     // they would crowd into a haze.
     float pixel = sqrt(sqrt(abs(determinant(fromScreen))) * max(length(fromScreen[0]), length(fromScreen[1])));
     float level = log2(max(pixel * Spacing / (uEdges.y - uEdges.x), 1e-6) * 512.0);
     float fine = floor(level), blend = level - fine;
     float cell = (uEdges.y - uEdges.x) / 512.0 * exp2(fine);
-    float light = Points(cell, across, radius, angle, toScreen, uint(fine + 64.0)) * (1.0 - blend) +
-                  Points(cell * 2.0, across, radius, angle, toScreen, uint(fine + 65.0)) * blend;
+    float light = 0.0;
+    if (blend < 0.99) light += Points(cell, across, radius, angle, toScreen, uint(fine + 64.0)) * (1.0 - blend);
+    if (blend > 0.01) light += Points(cell * 2.0, across, radius, angle, toScreen, uint(fine + 65.0)) * blend;
+    if (light < 0.002) discard;
     fragColor = vec4(RollOff(uColor * light * 0.8 * (1.0 - rocks)), 0.0);
 }

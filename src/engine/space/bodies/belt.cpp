@@ -64,6 +64,7 @@ void Belt::DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) co
     // Edge on, the points would crowd into one line.
     const float edgeOn = glm::length(placement.eye) > 0 ? std::abs(placement.eye.y) / glm::length(placement.eye) : 1;
     const float shown = FromInsideFade(glm::length(placement.eye)) * Lerp(0.3f, 1.0f, (edgeOn - 0.03f) / 0.17f);
+    if (shown <= 0) return;
     shader.Set("uColor", Rgb(color) * shown);
     DrawAnnulus(shader, {1, 0, 0}, {0, 0, 1}, edges.x, 1, 96);
 }
