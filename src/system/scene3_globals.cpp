@@ -78,11 +78,13 @@ void Scene3Globals::RVScriptsSpeed() {
         if (motion) motion->objectDefaultVelocity = speed;
     }
     for (const auto& belt : BeltScripts) {
-        if (belt) belt->innerSpeed = std::min(speed * 149597995008.0f / (belt->innerRadius * 200), 1000.0f);
+        if (belt && motionPlays_)
+            belt->innerSpeed = std::min(speed * 149597995008.0f / (belt->innerRadius * 200), 1000.0f);
     }
 }
 
 void Scene3Globals::ToggleRVScripts(bool isActive) {
+    motionPlays_ = isActive;
     SetAllEnabled(RVScripts, isActive);
     SetAllEnabled(FloatingOrbits, isActive);
     if (isActive && !BeltScripts.empty()) return RVScriptsSpeed();

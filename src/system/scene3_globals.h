@@ -77,6 +77,10 @@ public:
     // Restarts every object of the system view and every name label.
     void FixStuttering();
     void WarpOutFromOrbit();
+
+private:
+    // Whether motion plays: a change of speed while it is paused must not start the belts turning.
+    bool motionPlays_ = true;
 };
 
 // How many days pass in a second at that value of the time slider.

@@ -44,7 +44,7 @@ void LabelCrowd::OnLateFrame() {
     for (PinText* label : PlacedLabels()) {
         const Rect rect = RectOf(*label->title).ScreenRect();
         const bool free = isFree(rect.Grown(label->crowdedOut_ ? ReturnMargin * side : 0));
-        label->crowdedOut_ = !IsPicked(*label) && (label->withheld || !free);
+        label->crowdedOut_ = !IsPicked(*label) && !free;
         if (!label->crowdedOut_) taken.push_back(rect.Grown(spacing * side));
     }
 }

@@ -10,8 +10,6 @@ public:
     // Where labels would cover each other, the one of greater importance stays; of equally important ones that of the
     // target in front, or else the one that was made first.
     float importance = 0;
-    // Its target cannot be seen just now.
-    bool withheld = false;
 
     // A label from the template, named `name`, under `pinHolder`, that follows `target` as the main camera sees it.
     static PinText& Create(const Template& recipe, const std::string& name, Object& pinHolder, FloatingTarget& target);

@@ -24,13 +24,13 @@ Quat FloatingOrbit::Plane() const {
 }
 
 FloatingPosition FloatingOrbit::Centre() const {
-    return parentPoint->Position() + DVec3(Plane() * offset) * magnification;
+    return parentPoint->Position() + DVec3(Plane() * offset);
 }
 
 void FloatingOrbit::Place() {
     if (!parentPoint) return;
     Owner().Get<FloatingPoint>().SetPosition(Centre() +
-                                             OnEllipse(Plane(), radius.InMetres() * magnification, oblateness, angle));
+                                             OnEllipse(Plane(), radius.InMetres(), oblateness, angle));
 }
 
 void FloatingOrbit::OnFrame() {

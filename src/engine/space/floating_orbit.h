@@ -19,8 +19,6 @@ public:
     Vec3 tilt{0};
     // Metres from the parent to the ellipse's centre, in the tilted plane.
     Vec3 offset{0};
-    // A factor on the radius and the offset, for an orbit too small to be seen at its true size.
-    double magnification = 1;
 
     // Where a circular orbit about `parent` is at that angle.
     static FloatingPosition CalculatePosition(const FloatingPoint& parent, double radius, double angle, Vec3 tilt);

@@ -18,7 +18,7 @@ float FromInsideFade(float eyeInRadii) {
 void OrbitLine::Draw(const SpaceView& view) {
     const FloatingOrbit* orbit = Owner().FindInParents<FloatingOrbit>();
     if (!orbit || !orbit->parentPoint || thickness.value <= 0 || orbit->radius.value <= 0) return;
-    const double radius = orbit->radius.InMetres() * orbit->magnification;
+    const double radius = orbit->radius.InMetres();
     const double narrow = radius * std::max(1.0 - orbit->oblateness, 1e-3);
     const Projection placement = view.Place(orbit->Centre(), orbit->Plane(), {radius, radius, narrow});
     const float pixels = view.focalLength / glm::length(placement.eye);

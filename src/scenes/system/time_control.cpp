@@ -56,7 +56,6 @@ void AddTimeControl(const SystemParts& parts) {
     slider.SetValueSilently(slider.Max());
     parts.globals.timeSlider = slider;
     AddSpeedLabel(row, parts.globals);
-    slider.onValueChanged.Connect([&pause](float) { pause.SetOn(false); });
 
     // Time runs in every stage, a visit too, until it is paused; each system starts at the speed its builder sets.
     pause.onValueChanged.Connect([&globals = parts.globals](bool paused) { globals.ToggleRVScripts(!paused); });

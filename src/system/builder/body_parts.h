@@ -39,38 +39,4 @@ private:
     Ref<Object> part_;
 };
 
-// An orbit's radius on screen, as shares of the shorter side, at which its body is lost in, and is clear of, the glare
-// of its star.
-inline constexpr float LostInGlare = 0.018f, ClearOfGlare = 0.04f;
-
-// Fades a planet's billboard and name out while its whole orbit is lost in the glare of its star.
-class FadeInGlare : public Component {
-public:
-    Ref<PinText> label;
-
-    bool IsLost() const { return opacity_ < 0.3f; }
-
-protected:
-    void OnLateFrame() override;
-
-private:
-    float opacity_ = 1;
-};
-
-// On a centre of mass: draws its two members apart while they would merge into one star on screen.
-class KeepPairApart : public Component {
-public:
-    Ref<FloatingOrbit> first, second;
-    // Metres between the two, and between the two of the level above, at their true size.
-    double separation = 0, outerSeparation = 0;
-    // The separation that is wanted on screen, as a share of its shorter side.
-    double leastGap = 0;
-
-protected:
-    void OnFrame() override;
-
-private:
-    double ShownSeparation() const;
-};
-
 }  // namespace Zentara::SectorScene::S3

@@ -25,9 +25,7 @@ void RadialVelocitySine::OnStart() {
 }
 
 void RadialVelocitySine::OnFrame() {
-    // A pair that is only drawn apart would otherwise whirl too fast to be read or tapped.
-    constexpr double MostSlowing = 30;
-    orbit->degreesPerSecond = DegreesPerSecond(orbit->angle) / std::min(orbit->magnification, MostSlowing);
+    orbit->degreesPerSecond = DegreesPerSecond(orbit->angle);
 }
 
 void RadialVelocitySine::OnDeactivate() {

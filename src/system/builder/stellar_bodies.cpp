@@ -20,8 +20,8 @@ namespace {
 constexpr float StarLabelKind = 3;
 // A star's sprite is mostly faint halo, so it is drawn this much wider than a planet's.
 constexpr float GlareWidth = 1.3f;
-// A remnant's has a shape to show, and a lone body has the screen to itself.
-constexpr float RemnantWidth = 2.4f, LoneFactor = 1.9f;
+// A remnant's has a shape to show.
+constexpr float RemnantWidth = 2.4f;
 
 void SetPulsation(const std::string& pulse, StarPulseAnimation& animation) {
     const bool slow = pulse == "Erruption" || pulse == "Bright" || pulse == "Diameter" || pulse == "Erratic";
@@ -50,32 +50,6 @@ void QuietenSurface(Object& surface) {
     surface.Child(StarSurfacePart::FirstProminence).DestroyNow();
 }
 
-// Not under a planet or a disk, which the magnified pair would run into.
-void KeepMembersApart(const SystemComponent& centre, Object& point) {
-    std::vector<FloatingOrbit*> members;
-    for (const Ref<FloatingOrbit>& orbit : Scene3Globals::FloatingOrbits) {
-        if (&orbit->parentPoint->Owner() == &point) members.push_back(orbit.Get());
-    }
-    const auto* motion = point.Find<RadialVelocitySine>();
-    if (!motion || members.size() != 2 || centre.CHILDREN.size() != 2) return;
-    const double separation = members[0]->radius.InMetres() + members[1]->radius.InMetres();
-    if (!(separation > 0)) return;
-    auto& pair = point.Add<KeepPairApart>();
-    pair.first = *members[0];
-    pair.second = *members[1];
-    pair.separation = separation;
-    pair.outerSeparation = double{motion->smaxis} * AU_TO_Meters;
-    const bool holdsPairs = IsMassCenter(*centre.CHILDREN[0]) || IsMassCenter(*centre.CHILDREN[1]);
-    // An eccentric pair starts where its members are closest.
-    pair.leastGap = (holdsPairs ? 0.2 : 0.075) / (1 - 0.6 * Clamp01(centre.ECCENTRICITY));
-}
-
-void Enlarge(Object& point, PinText& label) {
-    point.Child(OrbitPointPart::Billboard).Get<Billboard>().size *= LoneFactor;
-    RectTransform& text = RectOf(*label.title);
-    text.SetAnchoredPosition(text.GetPlacement().position * LoneFactor);
-}
-
 void MakeBareCentre(Object& point) {
     point.name += " MC";
     point.Child(OrbitPointPart::Light).SetActive(false);
@@ -91,12 +65,8 @@ void FloatingSpawnerSystem::CreateStellarObject(SystemComponent& sc, const Stell
     Object& point = spawned.Owner();
     DressStellarObject(sc, point);
     CreateChildren(sc, SetStellarOrbit(sc, path, point), spawned);
-    if (IsMassCenter(sc)) {
-        MakeBareCentre(point);
-        return KeepMembersApart(sc, point);
-    }
-    PinText& label = AddLabel(point, StarLabelKind, sc.RADIUS_SOL);
-    if (path.isSingle && sc.CHILDREN.empty()) Enlarge(point, label);
+    if (IsMassCenter(sc)) return MakeBareCentre(point);
+    AddLabel(point, StarLabelKind, sc.RADIUS_SOL);
 }
 
 void FloatingSpawnerSystem::DressStellarObject(const SystemComponent& sc, Object& point) {

@@ -107,8 +107,7 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     } else {
         CreatePlanetCloseUp(sc, point, solar);
     }
-    billboard.Owner().Add<FadeInGlare>().label =
-        AddLabel(point, sc.TYPE == "Planet" ? 2 : 1, belt ? BeltLabelSize : sc.RADIUS_EARTH);
+    AddLabel(point, sc.TYPE == "Planet" ? 2 : 1, belt ? BeltLabelSize : sc.RADIUS_EARTH);
 }
 
 BeltLayout FloatingSpawnerSystem::CreateBelt(const SystemComponent& sc, FloatingObject& parentPoint) const {

@@ -32,7 +32,6 @@ void ShowOrbitLine(const FloatingOrbit& orbit, bool shown) {
 
 // Changes the point that the orbit circles without moving its body.
 void Reparent(FloatingOrbit& orbit, FloatingPoint& parent) {
-    orbit.magnification = 1;
     const FloatingPosition centre = orbit.Centre();
     orbit.parentPoint = parent;
     orbit.offset = Inverse(orbit.Plane()) * Vec3(centre - parent.Position());

@@ -58,8 +58,7 @@ FloatingTarget* SystemWarpPin::Pick(Vec2 pickScreenPoint) {
 }
 
 bool SystemWarpPin::IsCandidate(const FloatingTarget& target) const {
-    const auto* glare = target.Owner().FindInChildren<FadeInGlare>();
-    return IsPickableName(target.Owner().name) && !(glare && glare->IsLost());
+    return IsPickableName(target.Owner().name);
 }
 
 void SystemWarpPin::Select(FloatingTarget& target) {

@@ -188,9 +188,15 @@ TEST_F(Scene3Test, TheSpeedFollowsTheSliderAndPauseStopsEverything) {
     EXPECT_EQ(Target("Mercury").Owner().Get<FloatingOrbit>().angle, angle);
     EXPECT_EQ(Scene3Globals::BeltScripts.front()->innerSpeed, 0);
 
+    // A new speed only rescales: what is paused stays so until played.
     Scene3Globals::Instance().timeSlider->SetValue(10);
     RunFor(0.5f);
     EXPECT_TRUE(Shows("1 x"));
+    EXPECT_EQ(Target("Mercury").Owner().Get<FloatingOrbit>().angle, angle);
+    EXPECT_EQ(Scene3Globals::BeltScripts.front()->innerSpeed, 0);
+
+    Press("Pause");
+    RunFor(0.5f);
     EXPECT_NE(Target("Mercury").Owner().Get<FloatingOrbit>().angle, angle);
     EXPECT_GT(Scene3Globals::BeltScripts.front()->innerSpeed, 0);
 }

@@ -237,31 +237,21 @@ TEST_F(PinTest, ASystemOpensAtTheDistanceOfItsLayoutWithItsStarsOnScreenAndItsPa
             }
         }
     }
-    Open("Alpha Centauri");
-    EXPECT_GT(glm::distance(PointOf("Rigil Kentaurus"), PointOf("Toliman")), 20);
-    EXPECT_FALSE(Shows("Proxima Centauri b"));
-    // Its planets are lost in its glare, and one of them is nearer to any of these taps.
-    for (const Vec2 miss : {Vec2(5, 0), Vec2(-5, 0), Vec2(0, -5)}) {
-        Tap(PointOf("Proxima Centauri") + miss);
-        EXPECT_EQ(Title(), "Proxima Centauri");
-    }
 }
 
-// Castor's C pair would be one speck from where its system is seen. Drawn apart, its whirl is slowed so that each star
-// can be followed and tapped.
-TEST_F(PinTest, ACloseCompanionIsDrawnApartAndTurnsSlowlyEnoughToTap) {
+// However close a pair, each star is drawn on its own orbit and turns at the pace of the time scale.
+TEST_F(PinTest, EachMemberOfACloseCompanionKeepsItsOwnOrbitAndPace) {
     Start();
-    Open("Castor");
-    const FloatingOrbit& orbit = Target("Castor Ca").Owner().Get<FloatingOrbit>();
-    const auto& motion = orbit.Owner().Get<RadialVelocitySine>();
-    EXPECT_GT(glm::distance(PointOf("Castor Ca"), PointOf("Castor Cb")), 20);
-    EXPECT_GT(orbit.magnification, 100);
-    EXPECT_GT(std::abs(motion.DegreesPerSecond(orbit.angle)), 300);
-    const double angle = orbit.angle;
-    RunFor(1);
-    EXPECT_LT(std::abs(orbit.angle - angle), 30);
-    Tap(PointOf("Castor Cb"));
-    EXPECT_EQ(Title(), "Castor Cb");
+    for (const char* member : {"Castor Ca", "Castor Cb"}) {
+        Open("Castor");
+        const FloatingOrbit& orbit = Target(member).Owner().Get<FloatingOrbit>();
+        RunFor(0.5f);
+        const double fromCentre = glm::length(orbit.Owner().Get<FloatingObject>().Position() - orbit.Centre());
+        EXPECT_NEAR(fromCentre / orbit.radius.InMetres(), 1, 0.05) << member;
+        EXPECT_DOUBLE_EQ(orbit.degreesPerSecond,
+                         orbit.Owner().Get<RadialVelocitySine>().DegreesPerSecond(orbit.angle))
+            << member;
+    }
 }
 
 TEST_F(PinTest, OpeningASystemEndsAnyFlight) {
