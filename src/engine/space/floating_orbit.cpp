@@ -29,8 +29,7 @@ FloatingPosition FloatingOrbit::Centre() const {
 
 void FloatingOrbit::Place() {
     if (!parentPoint) return;
-    Owner().Get<FloatingPoint>().SetPosition(Centre() +
-                                             OnEllipse(Plane(), radius.InMetres(), oblateness, angle));
+    Owner().Get<FloatingPoint>().SetPosition(Centre() + OnEllipse(Plane(), radius.InMetres(), oblateness, angle));
 }
 
 void FloatingOrbit::OnFrame() {

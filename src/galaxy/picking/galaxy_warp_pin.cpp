@@ -16,14 +16,14 @@ StructureRef RecordOf(const Object& target) {
 }  // namespace
 
 void GalaxyWarpPin::OnFrame() {
-    // Targets lie so close that a finger that lands to turn the view would always hit one, so only a tap counts.
     for (const Finger& finger : Input().fingers) {
-        if (finger.IsTap() && Input().fingers.size() == 1) HandleFingerDown(finger);
+        if (finger.wentDown) HandleFingerDown(finger);
     }
 }
 
+// Each new touch picks, unless it lands on the interface.
 void GalaxyWarpPin::HandleFingerDown(const Finger& finger) {
-    if (!finger.claimed && !finger.synthetic) Pick(finger.start);
+    if (!finger.claimed && !finger.synthetic) Pick(finger.position);
 }
 
 void GalaxyWarpPin::Pick(Vec2 pickScreenPoint) {

@@ -37,14 +37,13 @@ bool IsPickableName(std::string_view name) {
 void SystemWarpPin::OnFrame() {
     for (const Finger& finger : Input().fingers) {
         if (finger.wentDown) HandleFingerDown(finger);
-        // A finger that goes on to turn or pinch the view must not pick whatever it happened to land on.
-        if (finger.IsTap() && touched_ && CanPick()) Select(*touched_);
     }
 }
 
+// Each new touch picks, unless it lands on the interface.
 void SystemWarpPin::HandleFingerDown(const Finger& finger) {
-    const bool alone = Input().fingers.size() == 1 && !finger.claimed && !finger.synthetic;
-    touched_ = alone ? Pick(finger.position) : nullptr;
+    if (finger.claimed || finger.synthetic) return;
+    if (FloatingTarget* target = Pick(finger.position)) Select(*target);
 }
 
 bool SystemWarpPin::CanPick() const {

@@ -133,8 +133,6 @@ private:
     Task ZoomToPosition(float fromDistance, float toDistance);
 
     Stage stage_ = Stage::Loading;
-    // What lay under the finger when it landed; it may have moved on by the time the finger lifts.
-    Ref<FloatingTarget> touched_;
     ObjectList savedPinInfo;
     Ref<FloatingTarget> SavedTarget;
     FloatingPosition InitialPosition;

@@ -27,7 +27,7 @@ protected:
     static double Distance(const FloatingPosition& a, const FloatingPosition& b) { return glm::length(a - b); }
 };
 
-TEST_F(PinTest, OnlyCentresOfMassAreRefusedAndADragPicksNothing) {
+TEST_F(PinTest, OnlyCentresOfMassAreRefusedAndAFingerPicksAsItLands) {
     for (const char* name : {"MC", "Sirius AB MC", "Home ctf"}) EXPECT_FALSE(IsPickableName(name)) << name;
 
     Start();
@@ -35,15 +35,14 @@ TEST_F(PinTest, OnlyCentresOfMassAreRefusedAndADragPicksNothing) {
         {{200,
           R"([{"SystemName":"X","SystemType":"Single Star","SystemComponents":[{"Name":"LMC X-1","Type":"Star"}]}])"}});
     Open("X");
-    Input().FingerDown(1, PointOf("LMC X-1"));
+    Input().FingerDown(1, PointOf("LMC X-1") + Vec2(25, 0));
     Frame();
+    EXPECT_EQ(Title(), "LMC X-1");
+    // A drag that turns the view keeps it, and so does a touch far from every target.
     Input().FingerMove(1, {20, 300});
     Frame();
     Input().FingerUp(1);
     RunFor(1);
-    EXPECT_EQ(Title(), "X");
-
-    Tap(PointOf("LMC X-1") + Vec2(25, 0));
     EXPECT_EQ(Title(), "LMC X-1");
     Tap({20, 300});
     EXPECT_TRUE(Pin().currentTarget);
@@ -248,8 +247,7 @@ TEST_F(PinTest, EachMemberOfACloseCompanionKeepsItsOwnOrbitAndPace) {
         RunFor(0.5f);
         const double fromCentre = glm::length(orbit.Owner().Get<FloatingObject>().Position() - orbit.Centre());
         EXPECT_NEAR(fromCentre / orbit.radius.InMetres(), 1, 0.05) << member;
-        EXPECT_DOUBLE_EQ(orbit.degreesPerSecond,
-                         orbit.Owner().Get<RadialVelocitySine>().DegreesPerSecond(orbit.angle))
+        EXPECT_DOUBLE_EQ(orbit.degreesPerSecond, orbit.Owner().Get<RadialVelocitySine>().DegreesPerSecond(orbit.angle))
             << member;
     }
 }
