@@ -16,6 +16,7 @@ class FreshAppState : public testing::EmptyTestEventListener {
         CommonGlobals::firstTime = true;
         CommonGlobals::firstOpen = true;
         CommonGlobals::sendOnce = false;
+        CommonGlobals::toldSavesUnkept = false;
     }
 };
 

@@ -23,6 +23,10 @@ void CommonGlobals::SetUpStartSceneChooser() {
 }
 
 void CommonGlobals::OnFrame() {
+    if (!toldSavesUnkept && Saves().WhyUnkept()) {
+        toldSavesUnkept = true;
+        RaiseEvent("SavesUnkept");
+    }
     if (duringTutorial || (TutorialStartWindow && TutorialStartWindow->IsActiveSelf())) return;
     if (!sendOnce && !Saves().KeyExists("rating2")) {
         RaiseEvent("Request rating");

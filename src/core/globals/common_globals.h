@@ -31,6 +31,8 @@ public:
     inline static bool firstTime = true;
     inline static bool firstOpen = true;
     inline static bool sendOnce = false;
+    // Whether the user has been told that the save file cannot be kept.
+    inline static bool toldSavesUnkept = false;
     // What the user has selected by touch in the galaxy scene.
     inline static Ref<Component> ls;
 

@@ -120,11 +120,18 @@ enum LegacyPopups : int {
 
 inline constexpr int Count = 82;
 
+// Appended by every scene, the legacy scenes too, so that they stand at the same place in each table.
+enum Appended : int {
+    SavesUnkeptTitle = Count,
+    SavesUnkeptMessage,
+};
+inline constexpr int SharedCount = SavesUnkeptMessage + 1;
+
 // A body's facts read the system scene's words at these positions. The galaxy scene names a galaxy's facts there, so
 // it keeps those words from GalaxyBodyWords on, in this order.
 inline constexpr int BodyWords[] = {PhotometryOrSpectrum, DiskChart,          MagnetarChart, DwarfPlanet,
                                     PlanetType,           TerrestrialSubtype, GiantSubtype,  Subtype};
-inline constexpr int GalaxyBodyWords = Count;
+inline constexpr int GalaxyBodyWords = SharedCount;
 
 }  // namespace Zentara::OtherString
 

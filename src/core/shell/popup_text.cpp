@@ -48,6 +48,7 @@ PopupRule RuleOf(const std::string& name) {
         {"Exit", {"Exit", {ExitTitle, ExitQuestion}, {Confirm, Cancel}}},
         {"NoInternet", {"NoInternet", {OfflineTitle, NoInternetMessage}, {Confirm}}},
         {"ServerDown", {"ServerDown", {OfflineTitle, ServerDownMessage}, {Confirm}}},
+        {"SavesUnkept", {"SavesUnkept", {SavesUnkeptTitle, SavesUnkeptMessage}, {Confirm}}},
         {"Once", {"Custom"}},
         {"LocalDB", {"Custom"}},
     };

@@ -78,8 +78,14 @@ FileCommit::~FileCommit() {
 // the old or the new. A flushed commit syncs the new file before the rename and the folder after it: the folder holds
 // the rename, and until it is on storage a power cut can bring back the old file.
 void FileCommit::Replace(std::string_view content) {
-    WriteTemporary(content);
-    Rename(temporary_, path_);
+    try {
+        WriteTemporary(content);
+        Rename(temporary_, path_);
+    } catch (const StoreError&) {
+        // What a full disk cut short would hold its room until the next save.
+        unlink(temporary_.c_str());
+        throw;
+    }
     if (!Flush(folder_, folderPath_)) throw StorageError("flush", folderPath_);
     // Where the rename was an exchange, the old file stands there now.
     unlink(temporary_.c_str());

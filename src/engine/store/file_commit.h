@@ -33,7 +33,7 @@ public:
     FileCommit(const FileCommit&) = delete;
     FileCommit& operator=(const FileCommit&) = delete;
 
-    // Writes "<file>.tmp" and renames it over the file.
+    // Writes "<file>.tmp" and renames it over the file. A failure removes "<file>.tmp".
     void Replace(std::string_view content);
     // Brings back the file that an earlier build's swap left as "<file>.tmp.bak" when it was cut short. True when there
     // was one.

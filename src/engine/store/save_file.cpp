@@ -1,6 +1,10 @@
 #include "engine/store/save_file.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/base/log.h"
 
@@ -8,12 +12,6 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path UnusedDamagedName(const fs::path& path) {
-    fs::path name = path.string() + ".damaged";
-    for (int number = 2; fs::exists(name); ++number) name = fmt::format("{}.damaged{}", path.string(), number);
-    return name;
-}
 
 }  // namespace
 
@@ -24,13 +22,13 @@ SaveFile SaveFile::ReadOnly(fs::path path) {
 }
 
 bool SaveFile::KeyExists(std::string_view key) const {
-    const SaveDocument* document = document_.Current(path_);
+    const SaveDocument* document = Current();
     return document && document->Contains(key);
 }
 
 void SaveFile::DeleteKey(std::string_view key) {
     RequireWritable();
-    if (FileExists()) Rewrite(key, std::nullopt);
+    if (unkept_ || FileExists()) Rewrite(key, std::nullopt);
 }
 
 bool SaveFile::FileExists() const {
@@ -40,20 +38,45 @@ bool SaveFile::FileExists() const {
 
 void SaveFile::Recover() {
     RequireWritable();
+    try {
+        Salvage();
+    } catch (const StoreError& error) {
+        if (!GoesOnAfter(error)) throw;
+        const SaveDocument* read = document_.Last();
+        GoOnInMemory(read ? read->Salvaged().value_or(*read) : SaveDocument(), error.what());
+    }
+}
+
+void SaveFile::Salvage() {
     FileCommit commit(path_, durability_, *steps_);
     if (commit.RestoreBackup()) Log(fmt::format("Restored {} after an interrupted save", path_.string()));
     const SaveDocument* document = document_.Current(path_);
     const std::optional<SaveDocument> salvaged = document ? document->Salvaged() : std::nullopt;
     if (!salvaged) return;
-    // Copied, not moved, so that a crash in here still leaves a save file.
-    const fs::path kept = UnusedDamagedName(path_);
-    fs::copy_file(path_, kept);
+    // A second name for the damaged file takes no room, and the file stays whole in its place until the salvaged
+    // entries replace it, whatever cuts this short.
+    const fs::path kept = path_.string() + ".damaged";
+    unlink(kept.c_str());
+    if (link(path_.c_str(), kept.c_str()) != 0)
+        throw StoreError(StoreFailure::Storage, fmt::format("Cannot keep {}: {}", kept.string(), std::strerror(errno)));
     commit.Replace(salvaged->Text());
     Log(fmt::format("The save file was damaged. It is kept as {}; its readable entries remain in use", kept.string()));
 }
 
+const SaveDocument* SaveFile::Current() const {
+    if (unkept_) return &*unkept_;
+    try {
+        return document_.Current(path_);
+    } catch (const StoreError& error) {
+        if (!GoesOnAfter(error)) throw;
+        const SaveDocument* read = document_.Last();
+        GoOnInMemory(read ? *read : SaveDocument(), error.what());
+        return &*unkept_;
+    }
+}
+
 const SaveDocument& SaveFile::Existing() const {
-    const SaveDocument* document = document_.Current(path_);
+    const SaveDocument* document = Current();
     if (!document || (readOnly_ && document->Text().empty()))
         throw StoreError(StoreFailure::FileNotFound, "There is no file " + path_.string());
     return *document;
@@ -61,11 +84,33 @@ const SaveDocument& SaveFile::Existing() const {
 
 void SaveFile::Rewrite(std::string_view key, const std::optional<SaveDocument::NewEntry>& entry) {
     RequireWritable();
-    FileCommit commit(path_, durability_, *steps_);
-    const SaveDocument* old = document_.Current(path_);
-    SaveDocument rewritten = old ? old->Rewritten(key, entry) : SaveDocument().Rewritten(key, entry);
-    commit.Replace(rewritten.Text());
-    document_.Adopt(std::move(rewritten));
+    const auto rewritten = [&](const SaveDocument* old) {
+        return old ? old->Rewritten(key, entry) : SaveDocument().Rewritten(key, entry);
+    };
+    if (unkept_) {
+        unkept_ = rewritten(&*unkept_);
+        return;
+    }
+    std::optional<SaveDocument> next;
+    try {
+        FileCommit commit(path_, durability_, *steps_);
+        next = rewritten(document_.Current(path_));
+        commit.Replace(next->Text());
+        document_.Adopt(std::move(*next));
+    } catch (const StoreError& error) {
+        if (!GoesOnAfter(error)) throw;
+        GoOnInMemory(next ? std::move(*next) : rewritten(document_.Last()), error.what());
+    }
+}
+
+bool SaveFile::GoesOnAfter(const StoreError& error) const {
+    return onFailure_ == OnStorageFailure::GoOnInMemory && error.Failure() == StoreFailure::Storage;
+}
+
+void SaveFile::GoOnInMemory(SaveDocument document, const std::string& why) const {
+    unkept_ = std::move(document);
+    whyUnkept_ = why;
+    Log(fmt::format("{}. Until the app closes, its values are kept in memory alone", why));
 }
 
 void SaveFile::RequireWritable() const {

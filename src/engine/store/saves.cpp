@@ -27,7 +27,8 @@ bool IsRooted(std::string_view path) {
 }  // namespace
 
 void OpenSaves(const fs::path& dataDirectory, Durability durability) {
-    defaultFile.emplace(dataDirectory / SaveFileName, durability).Recover();
+    defaultFile.emplace(dataDirectory / SaveFileName, durability, CommitSteps::Direct(), OnStorageFailure::GoOnInMemory)
+        .Recover();
 }
 
 SaveFile& Saves() {

@@ -8,6 +8,7 @@
 namespace Engine {
 
 // Makes `dataDirectory` the home of the app's save file, and recovers that file. The app calls it once, at its start.
+// Where storage cannot read or write that file, the app goes on with its values in memory (SaveFile::WhyUnkept).
 void OpenSaves(const std::filesystem::path& dataDirectory, Durability durability = Durability::Flushed);
 
 // The app's save file. Until OpenSaves is called it lies in a temporary folder that goes with the process.

@@ -16,6 +16,8 @@ class WatchedDocument {
 public:
     // Null when the file does not exist.
     const SaveDocument* Current(const std::filesystem::path& path);
+    // The document last read or adopted, whatever the file holds now; null when there is none.
+    const SaveDocument* Last() const { return document_ ? &*document_ : nullptr; }
     // Takes the document that was just written as the file's content.
     void Adopt(SaveDocument document);
 

@@ -1,5 +1,7 @@
 #include "scenes/legacy/legacy_texts.h"
 
+#include <algorithm>
+
 #include "core/globals/text_indexes.h"
 #include "legacy/legacy_strings.h"
 
@@ -25,7 +27,9 @@ constexpr int Common[] = {OS::LoadingStarted,
                           OS::OfflineTitle,
                           OS::ResultCountFormat,
                           OS::NoObjects,
-                          OS::SearchOffline};
+                          OS::SearchOffline,
+                          OS::SavesUnkeptTitle,
+                          OS::SavesUnkeptMessage};
 
 constexpr std::pair<int, const char*> Own[] = {
     {LS::Radius, "Radius"},
@@ -75,7 +79,7 @@ constexpr std::pair<int, const char*> Own[] = {
 
 TextTable LegacyOtherStrings() {
     const TextTable current = SystemOtherStrings();
-    TextTable table(LS::Count);
+    TextTable table(std::max<int>(LS::Count, OS::SharedCount));
     for (const int index : Common) table.at(index) = current.at(index);
     for (const auto& [index, text] : Own) table.at(index) = text;
     return table;

@@ -26,9 +26,10 @@ Object& AddExitPrompt(Object& parent) {
     return popup;
 }
 
-Template OfflineMessage(const std::string& name) {
-    return [name](Object& parent) -> Object& {
-        return WithRefresher(AddDialog(parent, name, {"cloud_off", Dynamic(), Dynamic(), {Dynamic()}}));
+// A message with one button, which closes it.
+Template Message(const std::string& name, const std::string& icon) {
+    return [name, icon](Object& parent) -> Object& {
+        return WithRefresher(AddDialog(parent, name, {icon, Dynamic(), Dynamic(), {Dynamic()}}));
     };
 }
 
@@ -37,8 +38,9 @@ Template OfflineMessage(const std::string& name) {
 void AddPopups(Object& root) {
     AddPopupLayer(root).templates = {{"Custom", AddNotice},
                                      {"Exit", AddExitPrompt},
-                                     {"NoInternet", OfflineMessage("NoInternet")},
-                                     {"ServerDown", OfflineMessage("ServerDown")}};
+                                     {"NoInternet", Message("NoInternet", "cloud_off")},
+                                     {"ServerDown", Message("ServerDown", "cloud_off")},
+                                     {"SavesUnkept", Message("SavesUnkept", "sd_card_alert")}};
 }
 
 }  // namespace Zentara::Scenes

@@ -40,6 +40,7 @@ Shell AddShell(Object& root, TextTable otherStrings, std::function<bool()> goBac
         if (!goBack || !goBack()) PopupText::CreatePopup("Exit");
     });
     AddPopups(root);
+    ShowPopupOn("SavesUnkept", "SavesUnkept");
 
     Object& labels = AddArea(*AddCanvas(root, "Labels", Layer::Labels).Parent(), "Sky");
     Object& pinHolder = AddArea(labels, "PinHolder");

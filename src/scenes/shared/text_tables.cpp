@@ -21,7 +21,7 @@ TextTable With(TextTable table, std::initializer_list<Entry> entries) {
 
 TextTable SharedOtherStrings() {
     // clang-format off
-    return With(TextTable(Count), {
+    return With(TextTable(SharedCount), {
         {LoadingStarted, "Reading the catalogue…"},
         {LoadingUnderWay, "Placing the stars…"},
         {LoadingDone, "Ready"},
@@ -92,6 +92,8 @@ TextTable SharedOtherStrings() {
         {YoungStarChart, "Young stellar objects"},
         {NeutronStarChart, "Neutron stars"},
         {StarChart, "Stars"},
+        {SavesUnkeptTitle, "Nothing can be kept"},
+        {SavesUnkeptMessage, "This device does not let Zentara store its data, so your settings and downloads last only until you close the app."},
     });
     // clang-format on
 }

@@ -11,7 +11,7 @@
 namespace Zentara::SectorScene::S3 {
 
 // The entries that this scene appends to its OtherStrings.
-enum SystemSceneString : int { SectorTitle = OtherString::Count };
+enum SystemSceneString : int { SectorTitle = OtherString::SharedCount };
 
 // The objects of the system scene that its panels bind to. Each panel is one function that takes these; it is a
 // bundle of references, so a lambda may keep a copy.

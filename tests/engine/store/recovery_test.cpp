@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,8 +56,72 @@ TEST_F(RecoveryTest, KeepsADamagedFileAndGoesOnWithWhatStandsBeforeTheDamage) {
     Restart();
     EXPECT_FALSE(Saves().KeyExists("new"));
     EXPECT_EQ(Saves().Load<int>("kept"), 1);
+    EXPECT_THAT(ReadFile(Companion(".damaged")), testing::HasSubstr(": two"));
+    EXPECT_FALSE(fs::exists(Companion(".damaged2")));
+}
+
+// Writes fail beyond `bytes` for as long as this lives, as on a disk that is all but full.
+struct RoomForOnly {
+    explicit RoomForOnly(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~RoomForOnly() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    rlimit before{};
+};
+
+TEST_F(RecoveryTest, ADamagedFileWithoutRoomToSpareStartsWithWhatCanBeReadAndIsKeptOnce) {
+    Saves().Save("lost", "cut in the middle");
+    Saves().Save("kept", std::string(5'000, 'k'));
+    const std::string damaged = SavedText().substr(0, SavedText().find("middle"));
+    PutSavedText(damaged);
+    const RoomForOnly room(1'000);
+    for (int start = 0; start < 3; ++start) {
+        Restart();
+        EXPECT_EQ(Saves().Load<std::string>("kept"), std::string(5'000, 'k'));
+        EXPECT_FALSE(Saves().KeyExists("lost"));
+        EXPECT_TRUE(Saves().WhyUnkept());
+    }
+    EXPECT_EQ(SavedText(), damaged);
     EXPECT_EQ(ReadFile(Companion(".damaged")), damaged);
-    EXPECT_TRUE(fs::exists(Companion(".damaged2")));
+    EXPECT_FALSE(fs::exists(Companion(".damaged2")));
+    EXPECT_FALSE(fs::exists(Companion(".tmp")));
+}
+
+// A folder in the file's place, or a file that this user may not read: the app starts on its defaults, keeps what it
+// saves in memory and leaves the thing as it stands.
+TEST_F(RecoveryTest, ASaveFileThatCannotBeReadIsLeftAlone) {
+    const fs::path path = Saves().Path();
+    const std::function<void()> obstacles[] = {
+        [&] { fs::create_directory(path); },
+        [&] {
+            WriteFile(path, "{\n}");
+            fs::permissions(path, fs::perms::none);
+        },
+    };
+    for (int obstacle = 0; obstacle < std::ssize(obstacles); ++obstacle) {
+        fs::remove_all(path);
+        obstacles[obstacle]();
+        // Nothing stops root from reading.
+        if (obstacle == 1 && geteuid() == 0) continue;
+        const fs::file_status before = fs::status(path);
+        Restart();
+        EXPECT_TRUE(Saves().WhyUnkept()) << obstacle;
+        EXPECT_FALSE(Saves().KeyExists("a"));
+        Saves().Save("a", 1);
+        EXPECT_EQ(Saves().Load<int>("a"), 1);
+        Saves().DeleteKey("a");
+        EXPECT_FALSE(Saves().KeyExists("a"));
+        EXPECT_EQ(fs::status(path).type(), before.type());
+        EXPECT_EQ(fs::status(path).permissions(), before.permissions());
+        EXPECT_FALSE(fs::exists(Companion(".tmp")));
+    }
 }
 
 // Each kind that a file may hold under a key, with a value of it that loads and one that does not.

@@ -92,15 +92,27 @@ TEST_F(SaveFileTest, NamesEachFailureOfALoad) {
     }
 }
 
+// A file of its own throws; the app's file goes on in memory and leaves the file alone, also once saves could work.
 TEST_F(SaveFileTest, AFailedSaveLeavesTheFileAsItWas) {
     struct WithoutHandler {};
     Saves().Save("a", 1);
     const std::string before = SavedText();
     EXPECT_EQ(FailureOf([] { Saves().Save("b", std::make_shared<WithoutHandler>()); }), UnsupportedKind);
-    std::filesystem::create_directory(Saves().Path().string() + ".tmp");
-    EXPECT_EQ(FailureOf([] { Saves().Save("a", 2); }), Storage);
+    const std::filesystem::path obstacle = Saves().Path().string() + ".tmp";
+    std::filesystem::create_directory(obstacle);
+    SaveFile own(Saves().Path());
+    EXPECT_EQ(FailureOf([&] { own.Save("a", 2); }), Storage);
+    EXPECT_FALSE(Saves().WhyUnkept());
+
+    EXPECT_EQ(FailureOf([] { Saves().Save("a", 2); }), std::nullopt);
+    std::filesystem::remove(obstacle);
+    Saves().Save("c", 3);
+    Saves().DeleteKey("c");
+    EXPECT_EQ(Saves().Load<int>("a"), 2);
+    EXPECT_FALSE(Saves().KeyExists("c"));
+    EXPECT_THAT(Saves().WhyUnkept().value_or(""), testing::HasSubstr(obstacle.string()));
     EXPECT_EQ(SavedText(), before);
-    EXPECT_EQ(Saves().Load<int>("a"), 1);
+    EXPECT_EQ(own.Load<int>("a"), 1);
 }
 
 TEST_F(SaveFileTest, SeesEveryChangeMadeFromOutside) {
