@@ -78,6 +78,21 @@ TEST_F(GalaxySpawners, EachCloseUpIsShapedAfresh) {
     EXPECT_FALSE(closeUp.ClusterSlider->IsActiveSelf());
 }
 
+// The Orion Nebula's photograph burnt its Trapezium into a white heart; the stars drawn back lie on that heart, and
+// go with the next close-up.
+TEST_F(GalaxySpawners, TheStarsOfAPhotographsBurntHeartLieOnItAndGoWithIt) {
+    FloatingSpawnerCluster& closeUp = CloseUp(*Structure("Orion Nebula"));
+    const Bitmap& picture = closeUp.nebulaScript->sourceTexture.Pixels();
+    ASSERT_GE(closeUp.nebulaScript->heartStars.size(), 4u);
+    for (const Vec3& star : closeUp.nebulaScript->heartStars) {
+        const Color c = picture.At(static_cast<int>((star.x + 1) / 2 * picture.width),
+                                   static_cast<int>((1 - star.y) / 2 * picture.height));
+        EXPECT_GT(std::min({c.r, c.g, c.b}), 0.7f) << star.x << ", " << star.y;
+    }
+    CloseUp(*Structure("Helix Nebula"));
+    EXPECT_TRUE(closeUp.nebulaScript->heartStars.empty());
+}
+
 TEST_F(GalaxySpawners, TheSliderChoosesTheMembersAndTheyCanBeCentredOn) {
     GalacticObject cluster{
         .TYPE = "Open cluster", .GALAXYTYPE = "", .CI = {Member("", 0), Member("Named", 0, {1, 2, 3})}};

@@ -77,6 +77,27 @@ EllipticalStarfield& AddFaintMembers(Object& parent) {
     return faint;
 }
 
+// Stars that a photograph burnt into its white heart: where they are in it, from -1 to 1, and how bright.
+struct HeartStars {
+    const char* structure;
+    std::vector<Vec3> stars;
+};
+// The Trapezium, and the brightest star south-east of it.
+const HeartStars PhotographedHearts[] = {
+    {"Orion Nebula",
+     {{-0.107f, -0.1f, 1},
+      {-0.102f, -0.0957f, 0.55f},
+      {-0.104f, -0.0923f, 0.3f},
+      {-0.112f, -0.0966f, 0.5f},
+      {-0.153f, -0.145f, 0.9f}}},
+};
+
+std::vector<Vec3> HeartStarsOf(const std::string& structure) {
+    for (const HeartStars& heart : PhotographedHearts)
+        if (structure == heart.structure) return heart.stars;
+    return {};
+}
+
 // What the record does not say of the look of the structure on show.
 void Dress(FloatingSpawnerCluster& spawner, EllipticalStarfield& faint) {
     const GalacticObject& structure = *spawner.currentObj;
@@ -100,6 +121,7 @@ void Dress(FloatingSpawnerCluster& spawner, EllipticalStarfield& faint) {
     stars.haze = photographed || open ? 0 : globular ? std::min(0.3f * stars.bias, 0.8f) : 0.3f;
     stars.brightness = photographed ? 1 : 1.35f;
     faint.SetEnabled(open && !photographed);
+    spawner.nebulaScript->heartStars = HeartStarsOf(structure.NAME);
     faint.MarkDirty();
 }
 

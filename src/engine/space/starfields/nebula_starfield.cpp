@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/render/texture.h"
 #include "engine/space/draw/drawing.h"
@@ -95,6 +96,10 @@ void NebulaStarfield::DrawStars(const SpaceView& view, int count, float gain) {
     Shader& sheet = use("nebula_sheet", tint * sheetShare);
     sheet.Set("uCells", cells);
     sheet.Set("uBlur", std::max(std::round(std::log2(sourceTexture.Size().x / pixelsAcross)), 0.0f));
+    std::vector<Vec4> stars;
+    for (const Vec3& star : heartStars | std::views::take(MostHeartStars)) stars.emplace_back(star, 0);
+    sheet.Set("uHeartStarCount", static_cast<int>(stars.size()));
+    if (!stars.empty()) sheet.Set("uHeartStars", stars);
     DrawStrip(cells * (2 * cells + 4));
 
     Shader& puffs = use("nebula", tint * dimming * (1.08f - sheetShare));

@@ -16,6 +16,10 @@ public:
     // Edge on, where the puffs pile up, it dims to this share; the greater the power, the nearer to edge on.
     float horizontalBrightness = 0.25f;
     float horizontalPower = 1.5f;
+    // Stars that the photograph burnt into a white heart, drawn back as points of light that stay sharp at any
+    // zoom: x and y from -1 to 1 across the picture, and their light. More than MostHeartStars are not drawn.
+    static constexpr int MostHeartStars = 8;
+    std::vector<Vec3> heartStars;
 
     NebulaStarfield() { layer = 0; }
     std::vector<Star> Generate() const override;
