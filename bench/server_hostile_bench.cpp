@@ -55,11 +55,12 @@ private:
 };
 
 // A request head that never ends, each byte in a TLS record of its own, until the server gives up on it.
-void Trickle(const std::string& address, const std::atomic<bool>& stopping) {
+// Counts the bytes that it sends.
+void Trickle(const std::string& address, const std::atomic<bool>& stopping, std::atomic<std::size_t>& sent) {
     RawClient client(address);
     const std::string start = "GET /ObjectInfo2/Vega HTTP/1.1\r\nX-Padding: ";
-    for (const char byte : start) client.Send(std::string(1, byte));
-    while (!stopping) client.Send("a");
+    for (const char byte : start) client.Send(std::string(1, byte)), ++sent;
+    while (!stopping) client.Send("a"), ++sent;
 }
 
 // A translation of `texts` times "Open cluster", escaped as in a form.
@@ -97,14 +98,18 @@ void HeadsByteByByte(benchmark::State& state) {
     const Requests requests = SampleRequests(server.Address());
     for (auto _ : state) {
         const double before = ProcessorSeconds(server.Process());
+        std::atomic<std::size_t> sent = 0;
         {
-            const Crowd one(1, [&](const auto& stopping) { Trickle(server.Address(), stopping); });
+            const Crowd one(1, [&](const auto& stopping) { Trickle(server.Address(), stopping, sent); });
             std::this_thread::sleep_for(TrickleTime);
         }
-        state.counters["one_client_cpu_s"] = ProcessorSeconds(server.Process()) - before;
+        const double seconds = ProcessorSeconds(server.Process()) - before;
+        state.counters["one_client_cpu_s"] = seconds;
+        state.counters["one_client_kb"] = sent / 1024.0;
+        state.counters["cpu_us_per_byte"] = seconds * 1e6 / sent;
 
         Report(state, "alone", AskSideBySide(server.Address(), requests, KeptAlive, 1000, 1, TrickleTime));
-        const Crowd tricklers(Tricklers, [&](const auto& stopping) { Trickle(server.Address(), stopping); });
+        const Crowd tricklers(Tricklers, [&](const auto& stopping) { Trickle(server.Address(), stopping, sent); });
         std::this_thread::sleep_for(1s);
         Report(state, "beside_tricklers",
                AskSideBySide(server.Address(), requests, KeptAlive, 1000, 1000, TrickleTime));
@@ -124,7 +129,7 @@ double PeakWithReadersOf(benchmark::State& state, const std::string& request, in
     state.counters["start_mb"] = start;
     const double peak = PeakResidentMegabytes(server.Process());
     clients.clear();
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(3s);
     state.counters["after_mb"] = ResidentMegabytes(server.Process());
     return peak;
 }
@@ -217,7 +222,8 @@ void MalformedRunsInARow(benchmark::State& state) {
             state.counters[fmt::format("run_{}_mb", run)] = ResidentMegabytes(server.Process());
             state.counters["unanswered"] += unanswered;
         }
-        std::this_thread::sleep_for(2s);
+        // The server gives memory back once it has been quiet for a second.
+        std::this_thread::sleep_for(3s);
         state.counters["after_mb"] = ResidentMegabytes(server.Process());
     }
 }

@@ -146,6 +146,9 @@ TEST(MalformedRequests, AreRefusedAtOnceWithTheirReason) {
         {"GET /ObjectInfo2/Vega HTTP/2.0\r\n\r\n", 505, "Only HTTP/1.0 and HTTP/1.1 are spoken"},
         {"GET ObjectInfo2 HTTP/1.1\r\n\r\n", 400, "The request line is not a method, a path and a version"},
         {"GET /ObjectInfo2/Vega HTTP/1.1\r\nNo colon\r\n\r\n", 400, "A header has no name and colon"},
+        // Past the limit in a line that has not ended.
+        {"GET /ObjectInfo2/Vega HTTP/1.1\r\nX-Padding: " + std::string(8'000, 'p') + "\r\n" + std::string(62'000, 'q'),
+         431, "The request's head is too large"},
     };
     const LocalServer server;
     for (const auto& bad : cases) {

@@ -1,11 +1,15 @@
 #include "server/https/connection.h"
 
+#include <openssl/ssl.h>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/write.hpp>
+
+#include <array>
+#include <tuple>
 
 #include "server/https/routing.h"
 
@@ -20,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto Await = asio::as_tuple(asio::use_awaitable);
 // One TLS record.
 constexpr std::size_t ReadSize = 16 * 1024;
-// How long a closing connection waits for the client to answer its close_notify.
+// How long a closing connection waits for the client to close too.
 constexpr auto ClosingGrace = std::chrono::seconds(1);
 
 http::response<http::string_body> Message(const Reply& reply, bool close) {
@@ -41,6 +45,7 @@ Connection::Connection(asio::ip::tcp::socket socket, asio::ssl::context& tls, co
 
 Connection::~Connection() {
     --surroundings_.open;
+    ++surroundings_.activity;
 }
 
 asio::awaitable<void> Connection::Serve(std::shared_ptr<Connection> connection) {
@@ -83,6 +88,7 @@ asio::awaitable<void> Connection::Run() {
             reply = co_await Answer(std::move(request));
             reading->body = {};
         }
+        ++surroundings_.activity;
         const auto held = surroundings_.budget.Reserve(reply.body.size());
         if (!co_await Send(reply, close)) co_return;
         if (close) {
@@ -92,48 +98,67 @@ asio::awaitable<void> Connection::Run() {
     }
 }
 
+asio::awaitable<error_code> Connection::Receive() {
+    const auto [error, size] = co_await stream_.async_read_some(received_.prepare(ReadSize), Await);
+    received_.commit(size);
+    co_return error;
+}
+
 asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
     const ConnectionLimits& limits = surroundings_.limits;
     if (received_.size() == 0) {
         Arm(limits.idleDeadline);
-        const auto [error, size] = co_await stream_.async_read_some(received_.prepare(ReadSize), Await);
-        if (error) co_return std::nullopt;
-        received_.commit(size);
+        if (co_await Receive()) co_return std::nullopt;
     }
     Arm(limits.readDeadline);
     http::request_parser<http::string_body> parser;
     parser.header_limit(LargestHead);
     parser.body_limit(LargestBody);
     Reading reading;
-    auto [error, size] = co_await http::async_read_header(stream_, received_, parser, Await);
-    if (!error) {
-        reading.refusal = RefuseHead(parser.get());
-        if (!reading.refusal && surroundings_.budget.Spent())
-            reading.refusal = ErrorReply(503, "The server is busy: ask again in a while");
-        if (reading.refusal) co_return reading;
+    // The parser is handed all that has come and not yet been taken, and looks at the new bytes only.
+    for (std::size_t head = 0;;) {
+        const bool hadHead = parser.is_header_done();
+        error_code error;
+        const std::size_t used = received_.size() == 0 ? 0 : parser.put(received_.data(), error);
+        received_.consume(used);
+        if (!hadHead) head += used;
+        const bool needMore = used == 0 || error == http::error::need_more;
+        if (error && error != http::error::need_more)
+            reading.refusal = RefuseUnparsed(error, parser.get());
+        else if (!hadHead && parser.is_header_done())
+            reading.refusal = Admit(parser.get(), reading.body);
+        else if (!parser.is_header_done() && head + received_.size() > LargestHead)
+            reading.refusal = ErrorReply(431, "The request's head is too large");
+        if (reading.refusal) break;
         // The body counts as it arrives, so that a client that only announces a large one holds nothing.
-        reading.body = surroundings_.budget.Reserve(0);
-        while (!error && !parser.is_done()) {
-            std::tie(error, size) = co_await http::async_read_some(stream_, received_, parser, Await);
-            reading.body.Resize(parser.get().body().size());
+        if (parser.is_header_done()) reading.body.Resize(parser.get().body().size());
+        if (parser.is_done()) break;
+        if (!needMore) continue;
+        if (co_await Receive()) {
+            if (!expired_) co_return std::nullopt;
+            reading.refusal = ErrorReply(408, "The request took too long");
+            break;
         }
     }
     Disarm();
-    if (error && expired_)
-        reading.refusal = ErrorReply(408, "The request took too long");
-    else if (error)
-        reading.refusal = RefuseUnparsed(error, parser.get());
-    if (error && !reading.refusal) co_return std::nullopt;
-    if (!error) reading.request = parser.release();
+    if (!reading.refusal) reading.request = parser.release();
     co_return reading;
+}
+
+std::optional<Reply> Connection::Admit(const Head& head, MemoryBudget::Share& body) {
+    if (auto refusal = RefuseHead(head)) return refusal;
+    if (surroundings_.budget.Spent()) return ErrorReply(503, "The server is busy: ask again in a while");
+    body = surroundings_.budget.Reserve(0);
+    return std::nullopt;
 }
 
 asio::awaitable<Reply> Connection::Answer(HttpRequest request) {
     const Service& service = surroundings_.service;
-    if (!TakesLong(service, request)) co_return Server::Answer(service, request);
+    const Answerer answerer = AnswererOf(service, request);
+    if (answerer == Answerer::Reader) co_return Server::Answer(service, request);
     co_return co_await asio::co_spawn(
-        surroundings_.workers, [&]() -> asio::awaitable<Reply> { co_return Server::Answer(service, request); },
-        asio::use_awaitable);
+        answerer == Answerer::Worker ? surroundings_.workers : surroundings_.longForms,
+        [&]() -> asio::awaitable<Reply> { co_return Server::Answer(service, request); }, asio::use_awaitable);
 }
 
 asio::awaitable<bool> Connection::Send(const Reply& reply, bool close) {
@@ -151,7 +176,16 @@ asio::awaitable<bool> Connection::Send(const Reply& reply, bool close) {
 
 asio::awaitable<void> Connection::Close() {
     Arm(std::chrono::duration_cast<std::chrono::milliseconds>(ClosingGrace));
+    // Says that nothing more comes without waiting for the client to say so too.
+    SSL_set_shutdown(stream_.native_handle(), SSL_RECEIVED_SHUTDOWN);
     co_await stream_.async_shutdown(Await);
+    auto& socket = stream_.next_layer();
+    error_code error;
+    socket.shutdown(asio::socket_base::shutdown_send, error);
+    // A refused request may still be arriving. Closing with it unread would reset the connection, and the client
+    // might lose the reply before it reads it; so what comes is let go of until the client closes too.
+    for (std::array<char, 4096> ignored; !error;)
+        std::tie(error, std::ignore) = co_await socket.async_read_some(asio::buffer(ignored), Await);
 }
 
 }  // namespace Zentara::Server

@@ -8,6 +8,7 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -35,7 +36,10 @@ struct Surroundings {
     MemoryBudget& budget;
     // Where whatever may take long is answered, so that the threads of the connections only read, route and write.
     boost::asio::thread_pool& workers;
+    boost::asio::thread_pool& longForms;
     std::atomic<std::size_t>& open;
+    // Counts the replies and the connections that ended, so that a quiet spell can be told.
+    std::atomic<std::uint64_t>& activity;
 };
 
 // One client's TLS connection: the handshake, then its requests one at a time, each answered before the next is read.
@@ -58,8 +62,12 @@ private:
     };
 
     boost::asio::awaitable<void> Run();
-    // Nothing when the connection ends before a request starts.
+    // Reads what comes next onto what was received.
+    boost::asio::awaitable<boost::system::error_code> Receive();
+    // Nothing when the connection ends before a request is whole, unless it ran out of time.
     boost::asio::awaitable<std::optional<Reading>> Read();
+    // A refusal of a request whose head has come; otherwise the share of the budget that its body is to take.
+    std::optional<Reply> Admit(const Head& head, MemoryBudget::Share& body);
     boost::asio::awaitable<Reply> Answer(HttpRequest request);
     // Whether the client took it all.
     boost::asio::awaitable<bool> Send(const Reply& reply, bool close);

@@ -41,7 +41,7 @@ const char* OnlyVersions = "Only HTTP/1.0 and HTTP/1.1 are spoken";
 const char* BothLengths = "A request has both a length and a transfer coding";
 
 // The reason for each way in which a request can break the syntax, worded for whoever wrote the client.
-std::optional<Reply> ParseRefusal(Error error, const Head& head) {
+Reply ParseRefusal(Error error, const Head& head) {
     switch (error) {
         case Error::header_limit:
             return ErrorReply(431, "The request's head is too large");
@@ -91,10 +91,7 @@ std::optional<Reply> RefuseHead(const Head& head) {
     return std::nullopt;
 }
 
-std::optional<Reply> RefuseUnparsed(const boost::system::error_code& error, const Head& head) {
-    const bool ofTheRequest = error.category() == http::make_error_code(Error::bad_method).category() &&
-                              error != Error::end_of_stream && error != Error::partial_message;
-    if (!ofTheRequest) return std::nullopt;
+Reply RefuseUnparsed(const boost::system::error_code& error, const Head& head) {
     return ParseRefusal(static_cast<Error>(error.value()), head);
 }
 

@@ -32,9 +32,8 @@ using WireRequest = boost::beast::http::request<boost::beast::http::string_body>
 // coding other than chunked, a length that is not one number.
 std::optional<Reply> RefuseHead(const Head& head);
 
-// The refusal of a request that the parser stopped at with `error`, given the headers read so far; nothing for an
-// error of the connection rather than of the request.
-std::optional<Reply> RefuseUnparsed(const boost::system::error_code& error, const Head& head);
+// The refusal of a request that the parser stopped at with `error`, given the headers read so far.
+Reply RefuseUnparsed(const boost::system::error_code& error, const Head& head);
 
 HttpRequest TakeRequest(WireRequest&& request);
 

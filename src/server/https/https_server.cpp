@@ -1,6 +1,7 @@
 #include "server/https/https_server.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <openssl/ssl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <stdexcept>
@@ -29,6 +31,8 @@ namespace asio = boost::asio;
 constexpr auto Await = asio::as_tuple(asio::use_awaitable);
 // How often a server that has all the connections it may have looks whether one has closed.
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
+constexpr auto QuietSpell = std::chrono::seconds(1);
+constexpr int LargeAllocation = 128 * 1024;
 
 constexpr int ListenBacklog = 1024;
 constexpr rlim_t ConnectionBound = 16384;
@@ -98,6 +102,23 @@ asio::awaitable<void> Accept(asio::ip::tcp::acceptor& acceptor, std::vector<asio
     }
 }
 
+// Gives the memory that the requests of a busy spell took back to the system once a second has passed without one:
+// freed memory otherwise stays with the threads that used it, and so the server's size would stay at its peak.
+asio::awaitable<void> GiveBackWhenQuiet(const std::atomic<std::uint64_t>& activity) {
+    asio::steady_timer period(co_await asio::this_coro::executor);
+    std::uint64_t seen = activity;
+    for (bool busy = false;; seen = activity) {
+        period.expires_after(QuietSpell);
+        co_await period.async_wait(Await);
+        if (activity != seen) {
+            busy = true;
+        } else if (busy) {
+            malloc_trim(0);
+            busy = false;
+        }
+    }
+}
+
 }  // namespace
 
 void ServeHttps(const Service& service, const Identity& identity, const std::string& host, int port,
@@ -105,20 +126,26 @@ void ServeHttps(const Service& service, const Identity& identity, const std::str
                 const std::function<void(const std::string& address)>& ready) {
     // A client that goes away while it is sent a reply is no reason to stop.
     signal(SIGPIPE, SIG_IGN);
+    // Forms and replies of a request's size come from the system and go back to it when freed. Left to itself,
+    // the allocator would raise this bound past them once one is freed, and keep each thread's share at its peak.
+    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SetUpTls(tls, identity);
     const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
     // A thread for each core reads, routes and writes; they spread the handshakes of many clients that come at once.
     std::vector<asio::io_context> threads(cores);
-    // Searches and long forms take the processor alone, as the catalogue stays in memory: more workers than cores
-    // would only queue.
+    // Searches take the processor alone, as the catalogue stays in memory: more workers than cores would only queue.
     asio::thread_pool workers(cores);
+    // Long forms get a quarter of the cores at most.
+    asio::thread_pool longForms(std::max<std::size_t>(2, cores / 4));
     MemoryBudget budget(memoryBudget);
     std::atomic<std::size_t> open = 0;
-    const Surroundings surroundings{service, limits, budget, workers, open};
+    std::atomic<std::uint64_t> activity = 0;
+    const Surroundings surroundings{service, limits, budget, workers, longForms, open, activity};
 
     auto acceptor = Listen(threads.front(), host, port);
     asio::co_spawn(threads.front(), Accept(acceptor, threads, tls, surroundings, MostConnections()), asio::detached);
+    asio::co_spawn(threads.back(), GiveBackWhenQuiet(activity), asio::detached);
 
     ready(fmt::format("https://{}:{}", host.find(':') != std::string::npos ? "[" + host + "]" : host,
                       acceptor.local_endpoint().port()));

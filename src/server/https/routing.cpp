@@ -14,8 +14,9 @@ Reply Answer(const Service& service, const HttpRequest& request) {
     return service.Answer(request.method, request.path, request.body);
 }
 
-bool TakesLong(const Service& service, const HttpRequest& request) {
-    return request.body.size() > QuickForm || service.MayTakeLong(request.method, request.path);
+Answerer AnswererOf(const Service& service, const HttpRequest& request) {
+    if (request.body.size() > QuickForm) return Answerer::LongForms;
+    return service.MayTakeLong(request.method, request.path) ? Answerer::Worker : Answerer::Reader;
 }
 
 }  // namespace Zentara::Server

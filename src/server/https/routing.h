@@ -8,7 +8,9 @@ namespace Zentara::Server {
 // The service's reply to a request as it came over the wire.
 Reply Answer(const Service& service, const HttpRequest& request);
 
-// Whether answering may take long enough to hold up the other connections that one thread serves.
-bool TakesLong(const Service& service, const HttpRequest& request);
+// Where a request is answered: a quick look-up by the thread that read it, a search by a worker, and a long form by
+// one of the few threads kept for those, so that clients that send such forms hold up only each other.
+enum class Answerer { Reader, Worker, LongForms };
+Answerer AnswererOf(const Service& service, const HttpRequest& request);
 
 }  // namespace Zentara::Server
