@@ -71,6 +71,7 @@ const CommandRule Rules[] = {
     {"is-off", 1, "\"NAME\"", [](Driver& d, const Command& c) { ExpectToggle(d, c.Text(0), false); }},
     {"slider-is", 2, "\"NAME\" VALUE", [](Driver& d, const Command& c) { ExpectSlider(d, c.Text(0), c.Number(1)); }},
     {"scroll", 1, "\"TEXT\"", [](Driver& d, const Command& c) { ScrollTo(d, c.Text(0)); }},
+    {"seek", 1, "\"NAME\"", [](Driver& d, const Command& c) { Seek(d, c.Text(0)); }},
     {"texts", 0, "", [](Driver&, const Command&) { PrintTexts(); }},
     {"drag", 4, "X1 Y1 X2 Y2", [](Driver& d, const Command& c) { d.Drag(Point(c, 0), Point(c, 2)); }},
     {"pinch", 1, "FACTOR", [](Driver& d, const Command& c) { d.Pinch(c.Number(0)); }},

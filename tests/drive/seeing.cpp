@@ -92,6 +92,17 @@ void ExpectSlider(Driver& driver, const std::string& name, float value) {
     }
 }
 
+void Seek(Driver& driver, const std::string& name) {
+    constexpr int MostSteps = 12;
+    constexpr float StepOut = 0.7f;
+    constexpr float SettlingSeconds = 1;
+    for (int step = 0; step < MostSteps; ++step) {
+        if (driver.WaitUntil([&] { return TargetPoint(name).has_value(); }, SettlingSeconds)) return;
+        driver.Pinch(StepOut);
+    }
+    throw NotOnScreen("no target of that name comes into view");
+}
+
 void ScrollTo(Driver& driver, const std::string& text) {
     if (!driver.WaitUntil([&] { return ScrollIntoView(text); })) throw NotOnScreen("no scroll view holds that");
     driver.Step();

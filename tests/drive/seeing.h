@@ -25,6 +25,9 @@ void ExpectNoText(Driver& driver, const std::string& text);
 void ExpectToggle(Driver& driver, const std::string& name, bool on);
 // A slider stands within half a step of the value.
 void ExpectSlider(Driver& driver, const std::string& name, float value);
+// Pinches out step by step, as a user does to find what lies off screen, until the floating target of that name can
+// be touched.
+void Seek(Driver& driver, const std::string& name);
 // Brings a control or a label of a scroll view into view.
 void ScrollTo(Driver& driver, const std::string& text);
 void PrintTexts();
