@@ -79,7 +79,7 @@ Task SearchSystem::PrevNext() {
 }
 
 void SearchSystem::Cancel() {
-    pageRequest_.Stop();
+    cancel = true;
     ReturnToIdle();
 }
 
@@ -90,14 +90,19 @@ void SearchSystem::ReturnToIdle() {
 }
 
 void SearchSystem::RequestPage(const SearchFilters& filters, int skip, bool isNewSearch) {
-    pageRequest_.Stop();
+    cancel = false;
+    ++pagesUnderWay_;
     LoadingAnimation->SetActive(true);
     const auto done = [this, filters, skip, isNewSearch](bool succeeded) {
-        succeeded ? HandleReply(filters, skip, isNewSearch) : RaiseEvent("Show Notification SearchOffline");
-        ReturnToIdle();
+        if (!succeeded) {
+            RaiseEvent("Show Notification SearchOffline");
+        } else if (!cancel) {
+            HandleReply(filters, skip, isNewSearch);
+        }
+        // A page that failed must not leave the spinner turning for ever.
+        if (--pagesUnderWay_ == 0) ReturnToIdle();
     };
-    pageRequest_ =
-        StartTask(CommonGlobals::POSTSearchObjects(ServerUri(Endpoint::Search), skip, PageSize, filters, done));
+    StartTask(CommonGlobals::POSTSearchObjects(ServerUri(Endpoint::Search), skip, PageSize, filters, done));
 }
 
 void SearchSystem::HandleReply(const SearchFilters& filters, int skip, bool isNewSearch) {

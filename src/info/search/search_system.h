@@ -135,7 +135,10 @@ private:
     SearchFilters shownFilters_;
     int currentSkip = 0, count = 0;
     std::string selectedResult;
-    TaskHandle pageRequest_, countRequest_;
+    // While set, the pages that come are dropped, until the next is asked for.
+    bool cancel = false;
+    int pagesUnderWay_ = 0;
+    TaskHandle countRequest_;
 };
 
 // Opens a system in the system view, by way of the sector view's visit button while that is on show.
