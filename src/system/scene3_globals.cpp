@@ -112,12 +112,6 @@ void Scene3Globals::ToggleAllTrails(bool isActive) {
     }
 }
 
-void Scene3Globals::ToggleBelts(bool isActive, const std::string& kept) {
-    for (const Ref<Object>& belt : Belts) {
-        if (belt) belt->SetActive(isActive || belt->name == kept);
-    }
-}
-
 void Scene3Globals::ToggleAllBillboards(bool isActive) {
     for (const Ref<Object>& billboard : Billboards) {
         if (billboard) billboard->SetActive(isActive);

@@ -68,9 +68,6 @@ public:
     void ToggleAllTargets(bool isActive);
     // Showing restores just the trails that hiding found visible.
     void ToggleAllTrails(bool isActive);
-    // Hiding keeps the belt of that name: seen from a body in orbit, a belt's rocks would hang in its sky at the scale
-    // of the whole system, but a visit to a belt is to its rocks.
-    void ToggleBelts(bool isActive, const std::string& kept = {});
     void ToggleAllBillboards(bool isActive);
     // Hides the close-ups before the named one, and puts that one far ahead. Null when there is none of that name.
     static Object* ShowObject(const std::string& name, bool isActive);

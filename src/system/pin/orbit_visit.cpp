@@ -63,7 +63,6 @@ Task SystemWarpPin::ResetTarget() {
 
     globals.ToggleAllBillboards(false);
     globals.ToggleAllTrails(false);
-    globals.ToggleBelts(false, point.name);
     const Ref<Object> go = ShowCloseUp();
     StartTask(CommonGlobals::MoveObjectCloser(go));
     tip_ = StartTask(CommonGlobals::Instance().CheckTipExists(go->name));
@@ -130,7 +129,6 @@ Task SystemWarpPin::SetTarget() {
     co_await Seconds{0.6f};
     LookScript->target = globals.MC->Owner();
     globals.ToggleAllTrails(true);
-    globals.ToggleBelts(true);
     co_await Seconds{2.4f};
 
     onBackInSystem();

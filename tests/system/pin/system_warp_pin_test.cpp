@@ -60,7 +60,8 @@ TEST_F(PinTest, AVisitEndsAtTheBodyAndLeavingRestoresTheView) {
     EXPECT_LT(Distance(Pin().RocketShip->Position(), mercury->Position()), 1e7);
     EXPECT_EQ(CloseUpsOnShow(), 1u);
     EXPECT_EQ(Active(Scene3Globals::OrbitTrails), 0u);
-    EXPECT_EQ(Active(Scene3Globals::Belts), 0u);
+    // The belts stay in the close-up's sky.
+    EXPECT_EQ(Active(Scene3Globals::Belts), belts);
     EXPECT_THAT(log, testing::Contains(testing::HasSubstr("visit_planet")));
 
     GoBack();
@@ -91,7 +92,7 @@ TEST_F(PinTest, TheBarsButtonsComeBackInPlaceAfterAVisit) {
     EXPECT_EQ(places.size(), 3u);
 }
 
-TEST_F(PinTest, AVisitToABeltKeepsThatBeltAloneAboutTheCamera) {
+TEST_F(PinTest, AVisitToABeltLeavesEveryBeltInItsSky) {
     Start();
     Choose("Asteroid belt", "Visit");
     RunFor(5);
@@ -99,7 +100,7 @@ TEST_F(PinTest, AVisitToABeltKeepsThatBeltAloneAboutTheCamera) {
     for (const Ref<Object>& belt : Scene3Globals::Belts) {
         if (belt->IsActiveInHierarchy()) shown.push_back(belt->name);
     }
-    EXPECT_EQ(shown, std::vector<std::string>{"Asteroid belt"});
+    EXPECT_EQ(shown, (std::vector<std::string>{"Asteroid belt", "Kuiper belt"}));
 }
 
 // A pair AB whose members stand that far apart, and a third star C about the centre of all three.
