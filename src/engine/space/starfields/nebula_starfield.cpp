@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/render/texture.h"
 #include "engine/space/draw/drawing.h"
@@ -96,8 +95,9 @@ void NebulaStarfield::DrawStars(const SpaceView& view, int count, float gain) {
     Shader& sheet = use("nebula_sheet", tint * sheetShare);
     sheet.Set("uCells", cells);
     sheet.Set("uBlur", std::max(std::round(std::log2(sourceTexture.Size().x / pixelsAcross)), 0.0f));
+    const std::size_t drawn = std::min<std::size_t>(heartStars.size(), MostHeartStars);
     std::vector<Vec4> stars;
-    for (const Vec3& star : heartStars | std::views::take(MostHeartStars)) stars.emplace_back(star, 0);
+    for (std::size_t i = 0; i < drawn; ++i) stars.emplace_back(heartStars[i], 0);
     sheet.Set("uHeartStarCount", static_cast<int>(stars.size()));
     if (!stars.empty()) sheet.Set("uHeartStars", stars);
     DrawStrip(cells * (2 * cells + 4));
