@@ -39,6 +39,8 @@ std::vector<TextLine> ShapedText::Wrap(float width) const {
 
 TextLine ShapedText::NextLine(std::size_t begin, float width, std::size_t& next) const {
     std::size_t end = begin, lastBreak = begin;
+    // Blanks that indent a line stay with its first word: a break after them would leave the line empty.
+    bool worded = false;
     for (float used = 0; end < characters_.size() && characters_[end] != U'\n'; ++end) {
         used += advances_[end];
         if (used > width + WidthTolerance && end > begin && characters_[end] != U' ' && advances_[end] > 0) {
@@ -47,7 +49,8 @@ TextLine ShapedText::NextLine(std::size_t begin, float width, std::size_t& next)
             line.splitsWord = lastBreak == begin;
             return line;
         }
-        if (CanBreakAfter(end)) lastBreak = end + 1;
+        worded = worded || characters_[end] != U' ';
+        if (worded && CanBreakAfter(end)) lastBreak = end + 1;
     }
     next = end + 1;
     return Trimmed(begin, end);

@@ -9,12 +9,15 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/motion.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_fit.h"
 
 namespace Engine {
 namespace {
 
 constexpr float GrowSeconds = 2;
 constexpr float DotSize = 14;
+// A name beside its bar takes no more lines than this.
+constexpr int NameLines = 2;
 
 // A drawing that comes in over GrowSeconds.
 class Growing : public Element {
@@ -168,11 +171,25 @@ float WidestWord(const Text& text) {
     return widest * (style.minSize > 0 ? style.minSize : style.size) + style.padding.Total().x;
 }
 
-// The names take the column's width, or more where a word needs it; the counts share the width of the widest, so
-// that every bar has the same length to fill.
+// The largest size, down to the least the label may take, at which it fits the width in two lines or fewer.
+float SizeToFit(Text& text, float width) {
+    const TextStyle& style = text.Style();
+    return FitText(text.Shaped(), {style.size, style.minSize, NameLines}, width - style.padding.Total().x).size;
+}
+
+// The names take the column's width, or more where a word needs it, and all are set in the size that the longest
+// needs; the counts share the width of the widest, so that every bar has the same length to fill.
 void AlignLabels(const Labels& labels, float nameWidth) {
     for (const Text* name : labels.names) nameWidth = std::max(nameWidth, WidestWord(*name));
-    for (Text* name : labels.names) RectOf(*name).SetHints({.width = nameWidth});
+    float size = Unbounded;
+    for (Text* name : labels.names) size = std::min(size, SizeToFit(*name, nameWidth));
+    for (Text* name : labels.names) {
+        TextStyle style = name->Style();
+        style.size = style.minSize = size;
+        style.maxLines = NameLines;
+        name->SetStyle(style);
+        RectOf(*name).SetHints({.width = nameWidth});
+    }
     float widest = 0;
     for (Text* count : labels.counts) widest = std::max(widest, count->PreferredWidth());
     for (Text* count : labels.counts) RectOf(*count).SetHints({.width = widest});

@@ -51,7 +51,8 @@ std::vector<VisibleLabel> VisibleLabels() {
         if (ground && ground->HidesInterfaceAt(shown.paint.alpha))
             std::erase_if(labels, [&](const VisibleLabel& label) { return shown.VisibleRect().Contains(label.rect); });
         if (Text* text = LegibleText(shown))
-            labels.push_back({text->GetText(), shown.VisibleRect(), text->Truncated()});
+            labels.push_back(
+                {text->GetText(), shown.VisibleRect(), text->Truncated(), text->FitsItsBox(), text->LineCount()});
     });
     return labels;
 }

@@ -15,6 +15,8 @@ struct VisibleLabel {
     std::string text;
     Rect rect;
     bool truncated = false;  // ends in an ellipsis
+    bool fits = true;        // set whole within its rectangle
+    int lines = 1;
 };
 
 struct VisibleControl {

@@ -72,7 +72,10 @@ void Text::Typeset() {
     const Rect box = GetRect().LocalRect().Inset(style_.padding);
     const FittedText fitted = FitText(Shaped(), Limits(), box.Width(), box.Height());
     fittedSize_ = fitted.size;
+    lineCount_ = static_cast<int>(fitted.lines.size());
     truncated_ = fitted.lines.back().ellipsis;
+    fits_ = !truncated_ && fitted.Height() <= box.Height() + 1 &&
+            std::ranges::none_of(fitted.lines, [](const TextLine& line) { return line.splitsWord; });
 
     const Align align = style_.align == Align::Start && Shaped().RightToLeft() ? Align::End : style_.align;
     float y = (box.min.y + AlignOffset(style_.verticalAlign, box.Height() - fitted.Height())) / fitted.size + Baseline;
@@ -87,6 +90,21 @@ void Text::Typeset() {
 bool Text::Truncated() {
     Typeset();
     return truncated_;
+}
+
+bool Text::FitsItsBox() {
+    Typeset();
+    return fits_;
+}
+
+int Text::LineCount() {
+    Typeset();
+    return lineCount_;
+}
+
+float Text::ShownSize() {
+    Typeset();
+    return fittedSize_;
 }
 
 void Text::Draw(Painter& painter) {

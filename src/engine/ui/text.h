@@ -36,6 +36,11 @@ public:
 
     // Whether the text ends in an ellipsis for want of room.
     bool Truncated();
+    // Whether it is set as it should be in its rectangle: whole words, none cut short, no taller than the rectangle.
+    bool FitsItsBox();
+    int LineCount();
+    // The size it is set in, which best fit may have made smaller than its style's.
+    float ShownSize();
     const ShapedText& Shaped();
 
     float PreferredWidth() override;
@@ -53,7 +58,9 @@ private:
     std::optional<Vec2> typesetFor_;  // the rectangle's size that the three below were made for
     std::vector<PlacedGlyph> glyphs_;
     float fittedSize_ = 0;
+    int lineCount_ = 0;
     bool truncated_ = false;
+    bool fits_ = true;
 };
 
 }  // namespace Engine

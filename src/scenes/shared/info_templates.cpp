@@ -9,6 +9,8 @@ namespace {
 using namespace Theme;
 
 constexpr TextStyle RowText{.size = 17, .minSize = 13};
+// Three columns share a row: each shrinks to keep within two lines.
+constexpr TextStyle ComparedText{.size = 17, .minSize = 11, .maxLines = 2};
 constexpr float RowHeight = 40;
 
 // Bodies glow, so they stand on night sky in both schemes.
@@ -45,9 +47,9 @@ Object& AddComparisonRow(Object& parent) {
     Object& row = AddStripedRow(parent, true);
     // The left text brings its own margin.
     row.Get<LayoutGroup>().EditStyle().padding.left = 0;
-    AddValue(row, "Left", RowText);
-    AddValue(row, "Label", Centered({.size = 15, .minSize = 11}), Role::InkMuted);
-    AddValue(row, "Right", Aligned(RowText, Align::End));
+    AddValue(row, "Left", ComparedText);
+    AddValue(row, "Label", Centered({.size = 15, .minSize = 11, .maxLines = 2}), Role::InkMuted);
+    AddValue(row, "Right", Aligned(ComparedText, Align::End));
     return row;
 }
 

@@ -38,6 +38,9 @@ TEST(ShapedText, BreaksLines) {
         {"at -273", "at -27", {"at", "-273"}},
         {"mmmmm", "mm", {"mm", "mm", "m"}},
         {"ab", "", {"a", "b"}},
+        // An indent stays with the first word, which is split rather than left to a line of its own.
+        {"   planet", "   pla", {"   pla", "net"}},
+        {"   4,54 billion", "   4,54 bil", {"   4,54", "billion"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;
