@@ -18,7 +18,8 @@ enum class OnStorageFailure {
 };
 
 // A key/value file. A value is an int, float, bool or string, a shared record, or a list or map of those; it loads
-// only as the kind it was saved as. Every call sees the file as it is on storage. Failures are StoreErrors.
+// only as the kind it was saved as. Every call sees the file as it is on storage, unless the file has gone on in
+// memory. Failures are StoreErrors.
 class SaveFile {
 public:
     explicit SaveFile(std::filesystem::path path, Durability durability = Durability::Flushed,
