@@ -44,5 +44,21 @@ TEST_F(GalaxyLabels, TheOpeningViewsNamesKeepClearOfTheButtons) {
     }
 }
 
+// A satellite picked from the list has its name give way to its card, and no name stands above the title's line.
+TEST_F(GalaxyLabels, APickedNameGivesWayToItsCard) {
+    for (const auto& [width, height] : {std::pair(540, 960), std::pair(960, 540)}) {
+        Screen().width = width;
+        Screen().height = height;
+        Start();
+        RunFor(1);
+        EXPECT_THAT(MisplacedNames(), testing::IsEmpty()) << width;
+        for (const char* choice : {"Explore", "Satellite Galaxy", "Large Magellanic Cloud"}) {
+            Press(choice);
+            RunFor(1);
+        }
+        EXPECT_THAT(MisplacedNames(), testing::IsEmpty()) << width << " picked";
+    }
+}
+
 }  // namespace
 }  // namespace Zentara::GalaxyScene::S1

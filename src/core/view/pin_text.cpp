@@ -33,20 +33,27 @@ void PinText::Pick(Vec2 pickScreenPoint) {
 }
 
 void LabelCrowd::OnLateFrame() {
-    const Rect screen{{}, Screen().Size()};
-    std::vector<Rect> taken = ObstacleRects();
+    const Rect room = Room();
+    const std::vector<Rect> interface = ObstacleRects();
+    std::vector<Rect> labels;
     const float side = Screen().ShorterSide();
-    // A name that the screen's edge cuts, or that lies on another, cannot be read.
-    const auto isFree = [&](const Rect& rect) {
-        return screen.Contains(rect) &&
-               std::ranges::none_of(taken, [&](const Rect& other) { return rect.Overlaps(other); });
+    const auto clearOf = [](const Rect& rect, const std::vector<Rect>& others) {
+        return std::ranges::none_of(others, [&](const Rect& other) { return rect.Overlaps(other); });
     };
+    // A name that the screen's edge cuts, or that lies under the interface or on another, cannot be read.
     for (PinText* label : PlacedLabels()) {
         const Rect rect = RectOf(*label->title).ScreenRect();
-        const bool free = isFree(rect.Grown(label->crowdedOut_ ? ReturnMargin * side : 0));
-        label->crowdedOut_ = !IsPicked(*label) && !free;
-        if (!label->crowdedOut_) taken.push_back(rect.Grown(spacing * side));
+        const Rect needed = rect.Grown(label->crowdedOut_ ? ReturnMargin * side : 0);
+        const bool shown = room.Contains(needed) && clearOf(needed, interface);
+        label->crowdedOut_ = !shown || (!IsPicked(*label) && !clearOf(needed, labels));
+        if (!label->crowdedOut_) labels.push_back(rect.Grown(spacing * side));
     }
+}
+
+Rect LabelCrowd::Room() const {
+    Rect screen{{}, Screen().Size()};
+    if (ceiling && ceiling->IsActive()) screen.min.y = std::max(screen.min.y, ceiling->ScreenRect().max.y);
+    return screen;
 }
 
 // An object may have several points that can be picked, such as a spiral arm, and its label stands over one of them.

@@ -26,11 +26,14 @@ private:
 };
 
 // Sits on the holder of name labels and fades out those that would lie on top of others or of the interface, or off the
-// screen, so that every name on show can be read whole. The name of the picked target always shows.
+// screen, so that every name on show can be read whole. The name of the picked target gives way to nothing but the
+// interface, its own card among it, which names the target anyway.
 class LabelCrowd : public Component {
 public:
     // Parts of the interface that the labels keep clear of while those are on show, such as the pin or a sheet.
     std::vector<Ref<RectTransform>> obstacles;
+    // Labels stand below its bottom across the whole screen, out of the band of the title.
+    Ref<RectTransform> ceiling;
     // The pin, whose target is the one picked.
     Ref<TargetLabel> pin;
     // The least room about a label, as a share of the shorter screen side.
@@ -47,6 +50,8 @@ private:
     // How near its target seems to the choice between equally important labels.
     static float Nearness(const PinText& label);
     std::vector<Rect> ObstacleRects() const;
+    // The part of the screen where labels may stand.
+    Rect Room() const;
 };
 
 }  // namespace Zentara

@@ -112,6 +112,7 @@ Hud AddHud(const Shell& shell, ToggleSettings& opener) {
 
     shell.crowd.obstacles.insert(shell.crowd.obstacles.end(),
                                  {RectOf(header), RectOf(settingsButton), RectOf(dock), RectOf(bar)});
+    shell.crowd.ceiling = RectOf(header);
     return {title, subtitle, settingsButton, AddSettingsPanel(shell, opener), dock, bar};
 }
 

@@ -91,6 +91,8 @@ SystemParts AddParts(Object& root) {
     pin.onStage.Connect([&crowd = shell.crowd](Stage stage) { crowd.spacing = stage == Stage::Sector ? 0.02f : 0; });
     shell.globals.TipStrings = DiscoveryTips();
     shell.globals.TextAboveTemplate = AddBodyName;
+    // The title and the controls stay legible over whatever body passes beneath them.
+    AddEdgeShades(shell);
     root.Add<Languages>();
     auto& globals = root.Add<Scene3Globals>();
     globals.PinHolder = shell.pinHolder;

@@ -107,5 +107,27 @@ TEST_F(PinTextTest, OnlyAnOverlapHidesALabelAndNeverThatOfThePick) {
     EXPECT_GT(minor.alpha, 0.99f);
 }
 
+// No label stands in the title's band at the top, nor under the interface: not even that of the pick, which its card
+// names anyway.
+TEST_F(PinTextTest, NoLabelStandsAboveTheTitleLineOrUnderTheInterface) {
+    auto& crowd = holder.Add<LabelCrowd>();
+    crowd.ceiling = RectOf(AddBox(canvas, "Header", {20, 0}, {200, 100}));
+    Object& card = AddBox(canvas, "Card", {400, 600}, {140, 100});
+    crowd.obstacles.push_back(RectOf(card));
+    PinText &inTheBand = LabelAt({2, 4.8f, 10}, "Far"), &below = LabelAt({2, 3, 10}, "Near"),
+            &underItsCard = LabelAt({2.2f, -1.8f, 10}, "Picked");
+    crowd.pin = PinText::Create(AddLabel, "Pin", canvas, *underItsCard.currentTarget);
+    RunFor(1);
+    ASSERT_LT(RectOf(*inTheBand.title).ScreenRect().min.y, 100);
+    ASSERT_GT(RectOf(*inTheBand.title).ScreenRect().min.x, 220);
+    EXPECT_LT(inTheBand.alpha, 0.01f);
+    EXPECT_GT(below.alpha, 0.99f);
+    ASSERT_TRUE(RectOf(*underItsCard.title).ScreenRect().Overlaps(RectOf(card).ScreenRect()));
+    EXPECT_LT(underItsCard.alpha, 0.01f);
+    card.SetActive(false);
+    RunFor(1);
+    EXPECT_GT(underItsCard.alpha, 0.99f);
+}
+
 }  // namespace
 }  // namespace Zentara
