@@ -80,7 +80,11 @@ TEST_F(GalaxyStartUp, ThePackedTreeDropsTheVersionSoThatTheServersIsFetchedOnceI
 }
 
 TEST_F(GalaxyStartUp, AFailedFirstDownloadFallsBackToThePackedTree) {
-    server.Script({{200, Version4}, {200, Version4}, {500, ""}});
+    // By address, as the start's requests race each other to the server.
+    server.AnswerWith([](const FakeServer::Received& request) -> FakeServer::Answer {
+        if (request.target == Endpoint::Statistics) return {200, Version4};
+        return {request.target == Endpoint::Structures ? 500 : 404};
+    });
     Start();
     EXPECT_TRUE(Structure("Pleiades"));
     EXPECT_FALSE(Saves().KeyExists("GStructVer"));

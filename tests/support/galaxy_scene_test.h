@@ -14,7 +14,10 @@ namespace Zentara::GalaxyScene::S1 {
 // The real galaxy scene. Its server answers 404 until it is given a script, so the packed files stand in.
 class GalaxySceneTest : public SceneTest {
 protected:
-    GalaxySceneTest() : SceneTest({{SceneName::Galaxy, BuildGalaxyScene}}) {}
+    // The tree outlives a scene, as it would a scene change, but not a test: each starts as a new process does.
+    GalaxySceneTest() : SceneTest({{SceneName::Galaxy, BuildGalaxyScene}}) {
+        Scene1GlobalsCommon::GalacticTree.clear();
+    }
 
     void Start() {
         world.LoadScene(SceneName::Galaxy);
