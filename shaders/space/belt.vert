@@ -24,9 +24,7 @@ void main() {
     vShape = vec3(fract(aOrbit.yx * 91.7) * 6.28, drawn);
     vColor = vec4(uColor * (0.65 + 0.5 * fract(aOrbit.y * 37.0)), clamp(pixels / drawn, 0.4, 1.0));
     vColor.a *= (1.0 - smoothstep(2.0, 4.0, pixels / uLargest)) * RocksShow(MiddlingRock(uPixels) / max(p.w, 1e-6));
-    // Rocks are drawn far larger than they are, which only the ones close by can carry: farther off, as in the sky of a
-    // planet, real ones would be far too faint to see.
-    vColor.a *= 1.0 - smoothstep(0.2, 0.45, p.w);
+    vColor.a *= NearEnough(p.w);
     vLight = normalize(vec3(toSun.xy * uHalfScreen / uHalfScreen.y * vec2(1.0, -1.0), 0.9 - 0.5 * toSun.w));
     gl_Position = p;
     gl_PointSize = drawn + 1.0;

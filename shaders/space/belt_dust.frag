@@ -7,6 +7,7 @@ uniform vec3 uEdges;     // Inner radius, outer radius, half thickness.
 uniform float uTurn;     // Radians that the inner edge has turned.
 uniform vec3 uColor;
 uniform vec2 uPixels;    // Diameter of the smallest and the largest rock at a depth of 1.
+uniform vec3 uEye;
 
 in vec3 vPoint;
 out vec4 fragColor;
@@ -45,7 +46,7 @@ void main() {
     float radius = length(vPoint.xz);
     float across = radius - uEdges.x;
     if (across < 0.0 || radius > uEdges.y) discard;
-    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w);
+    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w) * NearEnough(1.0 / gl_FragCoord.w);
     if (rocks >= 1.0) discard;
     float angle = atan(vPoint.x, vPoint.z);
     // From the plane of the belt to pixels on screen, and the same along and across the ring.
@@ -62,5 +63,8 @@ void main() {
     if (blend < 0.99) light += Points(cell, across, radius, angle, toScreen, uint(fine + 64.0)) * (1.0 - blend);
     if (blend > 0.01) light += Points(cell * 2.0, across, radius, angle, toScreen, uint(fine + 65.0)) * blend;
     if (light < 0.002) discard;
-    fragColor = vec4(RollOff(uColor * light * 0.8 * (1.0 - rocks)), 0.0);
+    // Dust throws the Sun's light forwards: the stretch of the belt that lies towards the Sun is the brightest.
+    float towardsSun = max(dot(normalize(vPoint - uEye), normalize(-vPoint)), 0.0);
+    float phase = 0.7 + 1.6 * towardsSun * towardsSun * towardsSun;
+    fragColor = vec4(RollOff(uColor * light * 0.8 * phase * (1.0 - rocks)), 0.0);
 }

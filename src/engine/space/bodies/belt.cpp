@@ -61,6 +61,7 @@ void Belt::DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) co
     shader.Set("uEdges", edges);
     shader.Set("uPixels", rockPixels);
     shader.Set("uTurn", static_cast<float>(turned_));
+    shader.Set("uEye", Vec3(placement.eye));
     // Edge on, the points would crowd into one line.
     const float edgeOn = glm::length(placement.eye) > 0 ? std::abs(placement.eye.y) / glm::length(placement.eye) : 1;
     const float shown = FromInsideFade(glm::length(placement.eye)) * Lerp(0.3f, 1.0f, (edgeOn - 0.03f) / 0.17f);
