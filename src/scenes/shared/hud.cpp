@@ -116,9 +116,10 @@ Hud AddHud(const Shell& shell, ToggleSettings& opener) {
     return {title, subtitle, settingsButton, AddSettingsPanel(shell, opener), dock, bar};
 }
 
-void AddEdgeShades(const Shell& shell) {
+void AddEdgeShades(const Shell& shell, bool underTheBar) {
     constexpr Color Shade = Colors::Black.WithAlpha(0.85f);
     for (const bool top : {true, false}) {
+        if (!top && !underTheBar) continue;
         const float edge = top ? 0 : 1;
         Object& area = AddArea(*shell.labels.Parent(), "Shade", {{0, edge}, {1, edge}, {0.5f, edge}, {}, {0, 150}});
         area.SetSiblingIndex(0);

@@ -17,8 +17,8 @@ struct Hud {
 };
 Hud AddHud(const Shell& shell, ToggleSettings& opener);
 
-// They keep the title and the bar legible when the sky behind them is busy.
-void AddEdgeShades(const Shell& shell);
+// They keep the title, and unless told otherwise the bar, legible when the sky behind them is busy.
+void AddEdgeShades(const Shell& shell, bool underTheBar = true);
 
 // A panel in the middle of the sky.
 Object& AddEmptySectorNotice(Object& parent);
