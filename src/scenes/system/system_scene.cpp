@@ -91,8 +91,8 @@ SystemParts AddParts(Object& root) {
     pin.onStage.Connect([&crowd = shell.crowd](Stage stage) { crowd.spacing = stage == Stage::Sector ? 0.02f : 0; });
     shell.globals.TipStrings = DiscoveryTips();
     shell.globals.TextAboveTemplate = AddBodyName;
-    // The title stays legible over whatever body passes beneath it; the controls stand on discs and panels of their own,
-    // and a shade under them would cost every frame a good share of the screen.
+    // The title stays legible over whatever body passes beneath it; the controls stand on discs and panels of their
+    // own, and a shade under them would cost every frame a good share of the screen.
     AddEdgeShades(shell, false);
     root.Add<Languages>();
     auto& globals = root.Add<Scene3Globals>();
