@@ -111,8 +111,10 @@ void HeadsByteByByte(benchmark::State& state) {
         Report(state, "alone", AskSideBySide(server.Address(), requests, KeptAlive, 1000, 1, TrickleTime));
         const Crowd tricklers(Tricklers, [&](const auto& stopping) { Trickle(server.Address(), stopping, sent); });
         std::this_thread::sleep_for(1s);
+        const double besideBefore = ProcessorSeconds(server.Process());
         Report(state, "beside_tricklers",
                AskSideBySide(server.Address(), requests, KeptAlive, 1000, 1000, TrickleTime));
+        state.counters["beside_tricklers_server_cpu_s"] = ProcessorSeconds(server.Process()) - besideBefore;
     }
 }
 
@@ -228,11 +230,27 @@ void MalformedRunsInARow(benchmark::State& state) {
     }
 }
 
+// What kept-alive connections that ask nothing cost the server, so that the cap on connections can be weighed.
+void IdleConnections(benchmark::State& state) {
+    const LocalServer server;
+    for (auto _ : state) {
+        const double start = ResidentMegabytes(server.Process());
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < state.range(0); ++i) {
+            clients.push_back(std::make_unique<RawClient>(server.Address()));
+            clients.back()->Send(Get("/ObjectInfo2/Vega"));
+            clients.back()->Reply(10s);
+        }
+        state.counters["kb_each"] = (ResidentMegabytes(server.Process()) - start) * 1024 / state.range(0);
+    }
+}
+
 BENCHMARK(HeadsByteByByte)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(UnreadTranslations)->Unit(benchmark::kSecond)->Iterations(1)->ArgName("huge")->Arg(0)->Arg(1);
 BENCHMARK(UnreadStructures)->Unit(benchmark::kSecond)->Iterations(1)->Arg(SlowReaders)->Arg(1000);
 BENCHMARK(HeavyBesideOthers)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(MalformedRunsInARow)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(IdleConnections)->Unit(benchmark::kSecond)->Iterations(1)->Arg(2000);
 
 }  // namespace
 }  // namespace Zentara

@@ -4,7 +4,6 @@
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/asio/write.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/write.hpp>
 
@@ -22,16 +21,17 @@ using boost::system::error_code;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Await = asio::as_tuple(asio::use_awaitable);
-// One TLS record.
+// One TLS record; the first read of a request, which is often all of it.
 constexpr std::size_t ReadSize = 16 * 1024;
+constexpr std::size_t FirstRead = 1024;
 // How long a closing connection waits for the client to close too.
 constexpr auto ClosingGrace = std::chrono::seconds(1);
 
-http::response<http::string_body> Message(const Reply& reply, bool close) {
+http::response<http::string_body> Message(Reply reply, bool close) {
     http::response<http::string_body> message{static_cast<http::status>(reply.status), 11};
     message.set(http::field::content_type, "application/json; charset=utf-8");
     message.set(http::field::connection, close ? "close" : "keep-alive");
-    message.body() = reply.body;
+    message.body() = std::move(reply.body);
     message.prepare_payload();
     return message;
 }
@@ -90,7 +90,7 @@ asio::awaitable<void> Connection::Run() {
         }
         ++surroundings_.activity;
         const auto held = surroundings_.budget.Reserve(reply.body.size());
-        if (!co_await Send(reply, close)) co_return;
+        if (!co_await Send(std::move(reply), close)) co_return;
         if (close) {
             co_await Close();
             co_return;
@@ -98,8 +98,8 @@ asio::awaitable<void> Connection::Run() {
     }
 }
 
-asio::awaitable<error_code> Connection::Receive() {
-    const auto [error, size] = co_await stream_.async_read_some(received_.prepare(ReadSize), Await);
+asio::awaitable<error_code> Connection::Receive(std::size_t most) {
+    const auto [error, size] = co_await stream_.async_read_some(received_.prepare(most), Await);
     received_.commit(size);
     co_return error;
 }
@@ -107,8 +107,10 @@ asio::awaitable<error_code> Connection::Receive() {
 asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
     const ConnectionLimits& limits = surroundings_.limits;
     if (received_.size() == 0) {
+        // A connection that waits for its next request keeps only a small buffer.
+        received_.shrink_to_fit();
         Arm(limits.idleDeadline);
-        if (co_await Receive()) co_return std::nullopt;
+        if (co_await Receive(FirstRead)) co_return std::nullopt;
     }
     Arm(limits.readDeadline);
     http::request_parser<http::string_body> parser;
@@ -134,7 +136,7 @@ asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
         if (parser.is_header_done()) reading.body.Resize(parser.get().body().size());
         if (parser.is_done()) break;
         if (!needMore) continue;
-        if (co_await Receive()) {
+        if (co_await Receive(ReadSize)) {
             if (!expired_) co_return std::nullopt;
             reading.refusal = ErrorReply(408, "The request took too long");
             break;
@@ -161,8 +163,8 @@ asio::awaitable<Reply> Connection::Answer(HttpRequest request) {
         [&]() -> asio::awaitable<Reply> { co_return Server::Answer(service, request); }, asio::use_awaitable);
 }
 
-asio::awaitable<bool> Connection::Send(const Reply& reply, bool close) {
-    auto message = Message(reply, close);
+asio::awaitable<bool> Connection::Send(Reply reply, bool close) {
+    auto message = Message(std::move(reply), close);
     http::serializer<false, http::string_body> serializer(message);
     while (!serializer.is_done()) {
         // Each step that the client takes of the reply gives it the whole stall again.

@@ -62,15 +62,15 @@ private:
     };
 
     boost::asio::awaitable<void> Run();
-    // Reads what comes next onto what was received.
-    boost::asio::awaitable<boost::system::error_code> Receive();
+    // Reads at most `most` bytes of what comes next onto what was received.
+    boost::asio::awaitable<boost::system::error_code> Receive(std::size_t most);
     // Nothing when the connection ends before a request is whole, unless it ran out of time.
     boost::asio::awaitable<std::optional<Reading>> Read();
     // A refusal of a request whose head has come; otherwise the share of the budget that its body is to take.
     std::optional<Reply> Admit(const Head& head, MemoryBudget::Share& body);
     boost::asio::awaitable<Reply> Answer(HttpRequest request);
     // Whether the client took it all.
-    boost::asio::awaitable<bool> Send(const Reply& reply, bool close);
+    boost::asio::awaitable<bool> Send(Reply reply, bool close);
     boost::asio::awaitable<void> Close();
 
     // Ends whatever the socket waits for once `span` has passed, and lets no more be read.
