@@ -8,6 +8,7 @@ uniform float uTurn;     // Radians that the inner edge has turned.
 uniform vec3 uColor;
 uniform vec2 uPixels;    // Diameter of the smallest and the largest rock at a depth of 1.
 uniform vec3 uEye;
+uniform float uAmong;    // 1 for an eye among the rocks, 0 for one well away from them.
 
 in vec3 vPoint;
 out vec4 fragColor;
@@ -46,8 +47,21 @@ void main() {
     float radius = length(vPoint.xz);
     float across = radius - uEdges.x;
     if (across < 0.0 || radius > uEdges.y) discard;
-    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w) * NearEnough(1.0 / gl_FragCoord.w);
-    if (rocks >= 1.0) discard;
+    float depth = 1.0 / gl_FragCoord.w;
+    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w) * NearEnough(depth);
+    // Dust throws the Sun's light forwards: the stretch of the belt that lies towards the Sun is the brightest.
+    vec3 ray = normalize(vPoint - uEye);
+    float towardsSun = max(dot(ray, normalize(-vPoint)), 0.0);
+    float phase = 0.7 + 1.6 * towardsSun * towardsSun * towardsSun;
+    // From among the rocks, the dust too fine to see one by one glows as a band, the brighter the more of it the sight
+    // crosses; from afar it is too faint to show.
+    float share = across / (uEdges.y - uEdges.x);
+    float band = smoothstep(0.0, 0.3, share) * smoothstep(1.0, 0.6, share) * uAmong * (1.0 - smoothstep(0.5, 2.0, depth));
+    vec3 haze = uColor * band * phase * 0.08 / max(abs(ray.y), 0.12);
+    if (rocks >= 1.0) {
+        fragColor = vec4(RollOff(haze), 0.0);
+        return;
+    }
     float angle = atan(vPoint.x, vPoint.z);
     // From the plane of the belt to pixels on screen, and the same along and across the ring.
     mat2 fromScreen = mat2(dFdx(vPoint.xz), dFdy(vPoint.xz));
@@ -62,9 +76,6 @@ void main() {
     float light = 0.0;
     if (blend < 0.99) light += Points(cell, across, radius, angle, toScreen, uint(fine + 64.0)) * (1.0 - blend);
     if (blend > 0.01) light += Points(cell * 2.0, across, radius, angle, toScreen, uint(fine + 65.0)) * blend;
-    if (light < 0.002) discard;
-    // Dust throws the Sun's light forwards: the stretch of the belt that lies towards the Sun is the brightest.
-    float towardsSun = max(dot(normalize(vPoint - uEye), normalize(-vPoint)), 0.0);
-    float phase = 0.7 + 1.6 * towardsSun * towardsSun * towardsSun;
-    fragColor = vec4(RollOff(uColor * light * 0.8 * phase * (1.0 - rocks)), 0.0);
+    if (light < 0.002 && band <= 0.0) discard;
+    fragColor = vec4(RollOff(uColor * light * 0.8 * phase * (1.0 - rocks) + haze), 0.0);
 }

@@ -29,6 +29,13 @@ const Mesh& Rocks() {
 
 }  // namespace
 
+float AmongRocks(Vec3 eye, Vec3 edges) {
+    const float radial = glm::length(Vec2(eye.x, eye.z));
+    const float across = std::max({edges.x - radial, radial - edges.y, 0.0f});
+    const float above = std::max(std::abs(eye.y) - edges.z, 0.0f);
+    return 1 - SmoothStep((std::hypot(across, above) - 0.1f) / 0.3f);
+}
+
 int Belt::DrawnAsteroids() const {
     return std::clamp(asteroidCount, 0, MostAsteroids);
 }
@@ -62,6 +69,7 @@ void Belt::DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) co
     shader.Set("uPixels", rockPixels);
     shader.Set("uTurn", static_cast<float>(turned_));
     shader.Set("uEye", Vec3(placement.eye));
+    shader.Set("uAmong", AmongRocks(Vec3(placement.eye), edges));
     // Edge on, the points would crowd into one line.
     const float edgeOn = glm::length(placement.eye) > 0 ? std::abs(placement.eye.y) / glm::length(placement.eye) : 1;
     const float shown = FromInsideFade(glm::length(placement.eye)) * Lerp(0.3f, 1.0f, (edgeOn - 0.03f) / 0.17f);
