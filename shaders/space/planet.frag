@@ -60,6 +60,12 @@ void main() {
         // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
         // Its edge is blurred, and its inside keeps the map's own detail with a little grain of drifts.
         vec4 ice = PaintedIce(n, uv, albedo / uExposure);
+        // Beyond the blurred edge of a polar cap, a speck whiter than what lies about it is a block of the map's pixels:
+        // it takes the colour about it, and so sea where the sea is. Snow on the mountains of lower latitudes stays.
+        float speck = Saturate((Whiteness(albedo / uExposure) - Whiteness(ice.rgb)) * 3.0) * (1.0 - ice.a) *
+                      smoothstep(0.75, 0.85, abs(n.y));
+        albedo = mix(albedo, ice.rgb * uExposure, speck);
+        painted = max(painted, speck * smoothstep(0.0, 0.06, albedo.b - max(albedo.r, albedo.g * 0.9)));
         float drifts = NoiseOn(n, uv, vec2(23.0, 11.0)).g - 0.5;
         vec3 snow = mix(albedo, ice.rgb * uExposure, 4.0 * ice.a * (1.0 - ice.a)) * (0.76 + 0.3 * drifts);
         painted *= 1.0 - ice.a;
