@@ -29,34 +29,32 @@ TEST_F(GalaxyLabels, NoneFlickersInTheOpeningView) {
 // The ring's name keeps clear of the buttons below the galaxy, however the screen is turned.
 TEST_F(GalaxyLabels, TheOpeningViewsNamesKeepClearOfTheButtons) {
     constexpr float Clearance = 24;  // pixels
-    for (const auto& [width, height] : {std::pair(540, 960), std::pair(960, 540)}) {
-        Screen().width = width;
-        Screen().height = height;
+    for (const ScreenState& screen : BothOrientations) {
+        Screen() = screen;
         Start();
         RunFor(2);
         const auto labels = VisibleLabels();
         const auto ring = std::ranges::find(labels, "Monoceros Ring", &VisibleLabel::text);
-        ASSERT_NE(ring, labels.end()) << width;
+        ASSERT_NE(ring, labels.end()) << screen.width;
         for (const VisibleControl& control : VisibleControls()) {
             if (std::ranges::find(control.texts, ring->text) != control.texts.end()) continue;
-            EXPECT_FALSE(ring->rect.Grown(Clearance).Overlaps(control.rect)) << width << " " << control.name;
+            EXPECT_FALSE(ring->rect.Grown(Clearance).Overlaps(control.rect)) << screen.width << " " << control.name;
         }
     }
 }
 
 // A satellite picked from the list has its name give way to its card, and no name stands above the title's line.
 TEST_F(GalaxyLabels, APickedNameGivesWayToItsCard) {
-    for (const auto& [width, height] : {std::pair(540, 960), std::pair(960, 540)}) {
-        Screen().width = width;
-        Screen().height = height;
+    for (const ScreenState& screen : BothOrientations) {
+        Screen() = screen;
         Start();
         RunFor(1);
-        EXPECT_THAT(MisplacedNames(), testing::IsEmpty()) << width;
+        EXPECT_THAT(MisplacedNames(), testing::IsEmpty()) << screen.width;
         for (const char* choice : {"Explore", "Satellite Galaxy", "Large Magellanic Cloud"}) {
             Press(choice);
             RunFor(1);
         }
-        EXPECT_THAT(MisplacedNames(), testing::IsEmpty()) << width << " picked";
+        EXPECT_THAT(MisplacedNames(), testing::IsEmpty()) << screen.width << " picked";
     }
 }
 

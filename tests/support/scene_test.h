@@ -5,11 +5,15 @@
 #include "core/globals/common_globals.h"
 #include "core/view/pin_text.h"
 #include "engine/device/input.h"
+#include "engine/device/screen.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/interface.h"
 #include "support/request_test.h"
 
 namespace Zentara {
+
+// The default screen, and the same turned to landscape.
+inline constexpr ScreenState BothOrientations[] = {{540, 960}, {960, 540}};
 
 // Real scenes with a working interface, undrawn.
 class SceneTest : public RequestTest {

@@ -31,11 +31,6 @@ void ReportConnectionError(const std::string& reason, const Completion& action) 
     action(false);
 }
 
-void ReportFailure(const Request& request, const Completion& action) {
-    NoteFailure(request, true);
-    if (request.reportsUnreadableReply) action(false);
-}
-
 bool IsAccessError(const std::exception& error) {
     return dynamic_cast<const JsonAccessError*>(&error) || dynamic_cast<const EmptyRefError*>(&error);
 }
@@ -57,7 +52,9 @@ void AcceptReply(const Request& request, const std::string& body, const ReplyRea
         ReadReply(request, body, read);
     } catch (const std::exception& error) {
         LogRefusal(error);
-        return ReportFailure(request, action);
+        NoteFailure(request, true);
+        if (request.reportsUnreadableReply) action(false);
+        return;
     }
     Log("Request finished successfully!");
     try {
