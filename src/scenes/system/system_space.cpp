@@ -98,8 +98,6 @@ void AddCamera(Object& root, SystemWarpPin& pin) {
     pin.floatingCamera = eye.Add<FloatingCamera>();
     pin.floatingCamera->carrier = pin.RocketShip;
     pin.CameraLookScript = eye.Add<PitchYaw>();
-    // The close-up itself turns under the finger; the sky follows a little.
-    pin.CameraLookScript->sensitivity = 25;
     pin.CameraLookScript->SetEnabled(false);
     eye.Add<SheetLens>().pin = pin;
     pin.onStage.Connect([&lens = eye.Add<Lens>()](Stage stage) {

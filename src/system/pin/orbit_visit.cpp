@@ -71,6 +71,7 @@ Task SystemWarpPin::ResetTarget() {
     if (CarriesLight(point)) point.Child(OrbitPointPart::Billboard).SetActive(false);
     DimDistantLights(point);
     scaleScript->SetEnabled(true);
+    CameraLookScript->sensitivity = go->Find<PitchYaw>() ? lookSensitivity : lookAloneSensitivity;
     CameraLookScript->SetEnabled(true);
     currentTarget = nullptr;
     Enter(Stage::Orbit);

@@ -41,6 +41,10 @@ public:
     // On the camera's parent; the free look of an orbit is on the camera itself.
     Ref<CameraS3> LookScript;
     Ref<PitchYaw> CameraLookScript;
+    // Degrees that a drag across the screen turns the free look: beside a close-up that itself turns under the finger,
+    // and in a visit with nothing to turn but the view, such as a belt's, where the sky moves with the finger as if
+    // grasped (hence against the look's own sense) and as far as it, through the close-up lens.
+    float lookSensitivity = 25, lookAloneSensitivity = -40;
     Ref<PinchScale> scaleScript;
     Ref<StopRotation> stopRotationScript;
     Ref<DistanceKeeper> Scene3MaintainDistance;

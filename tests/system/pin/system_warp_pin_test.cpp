@@ -103,6 +103,27 @@ TEST_F(PinTest, AVisitToABeltLeavesEveryBeltInItsSky) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Asteroid belt", "Kuiper belt"}));
 }
 
+// A belt has no close-up to turn: a drag turns the view itself, and what lay under the finger stays under it.
+TEST_F(PinTest, ADragDuringABeltsVisitTurnsTheViewUnderTheFinger) {
+    Start();
+    Choose("Asteroid belt", "Visit");
+    RunFor(5);
+    const Camera& camera = *Pin().worldCamera;
+    const Vec2 from = Screen().Size() / 2.0f, to = from + Vec2(4, 3) * (Screen().ShorterSide() / 16);
+    const Vec3 grasped = camera.ScreenToDirection(from);
+    Input().FingerDown(1, from);
+    for (int step = 1; step <= 10; ++step) {
+        Frame();
+        Input().FingerMove(1, Lerp(from, to, step / 10.0f));
+    }
+    Frame();
+    Input().FingerUp(1);
+    RunFor(1);
+    const Vec3 now = camera.WorldToScreen(grasped * 1e12f);
+    EXPECT_NEAR(now.x, to.x, Screen().ShorterSide() / 20);
+    EXPECT_NEAR(now.y, to.y, Screen().ShorterSide() / 20);
+}
+
 // A pair AB whose members stand that far apart, and a third star C about the centre of all three.
 std::string FarPairReply(float separationAu) {
     return fmt::format(
