@@ -23,8 +23,7 @@ void main() {
     float drawn = clamp(pixels, 2.2, uLargest);
     vShape = vec3(fract(aOrbit.yx * 91.7) * 6.28, drawn);
     vColor = vec4(uColor * (0.65 + 0.5 * fract(aOrbit.y * 37.0)), clamp(pixels / drawn, 0.4, 1.0));
-    vColor.a *= (1.0 - smoothstep(2.0, 4.0, pixels / uLargest)) * RocksShow(MiddlingRock(uPixels) / max(p.w, 1e-6));
-    vColor.a *= NearEnough(p.w);
+    vColor.a *= (1.0 - smoothstep(2.0, 4.0, pixels / uLargest)) * RocksShow(p.w);
     vLight = normalize(vec3(toSun.xy * uHalfScreen / uHalfScreen.y * vec2(1.0, -1.0), 0.9 - 0.5 * toSun.w));
     gl_Position = p;
     gl_PointSize = drawn + 1.0;

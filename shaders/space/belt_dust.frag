@@ -6,7 +6,6 @@
 uniform vec3 uEdges;     // Inner radius, outer radius, half thickness.
 uniform float uTurn;     // Radians that the inner edge has turned.
 uniform vec3 uColor;
-uniform vec2 uPixels;    // Diameter of the smallest and the largest rock at a depth of 1.
 uniform vec3 uEye;
 uniform float uAmong;    // 1 for an eye among the rocks, 0 for one well away from them.
 
@@ -48,7 +47,7 @@ void main() {
     float across = radius - uEdges.x;
     if (across < 0.0 || radius > uEdges.y) discard;
     float depth = 1.0 / gl_FragCoord.w;
-    float rocks = RocksShow(MiddlingRock(uPixels) * gl_FragCoord.w) * NearEnough(depth);
+    float rocks = RocksShow(depth);
     // Dust throws the Sun's light forwards: the stretch of the belt that lies towards the Sun is the brightest.
     vec3 ray = normalize(vPoint - uEye);
     float towardsSun = max(dot(ray, normalize(-vPoint)), 0.0);

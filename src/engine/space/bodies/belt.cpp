@@ -27,13 +27,38 @@ const Mesh& Rocks() {
     return *mesh;
 }
 
+// Where a belt's rocks show as lit pebbles: a middling rock comes into view as it grows from 1.5 to 3.5 pixels across,
+// and the rocks fade out from a depth of 0.2 to one of 0.45 shares of the outer radius.
+constexpr Vec2 RockPixels{1.5f, 3.5f};
+constexpr Vec2 RockDepths{0.2f, 0.45f};
+
+// A middling rock, of those between the smallest and the largest.
+float Middling(Vec2 sizes) {
+    return Lerp(sizes.x, sizes.y, 0.3f);
+}
+
+void SetRockSight(Shader& shader, Vec2 rockPixels) {
+    shader.Set("uMiddlingRock", Middling(rockPixels));
+    shader.Set("uRockPixels", RockPixels);
+    shader.Set("uRockDepths", RockDepths);
+}
+
+// The least depth of anything on screen at this distance from the eye: at a corner of the screen.
+float LeastDepth(const SpaceView& view, float distance) {
+    return distance * view.focalLength / std::hypot(view.focalLength, glm::length(view.screen / 2.0f));
+}
+
 }  // namespace
 
-float AmongRocks(Vec3 eye, Vec3 edges) {
+float DistanceToRocks(Vec3 eye, Vec3 edges) {
     const float radial = glm::length(Vec2(eye.x, eye.z));
     const float across = std::max({edges.x - radial, radial - edges.y, 0.0f});
     const float above = std::max(std::abs(eye.y) - edges.z, 0.0f);
-    return 1 - SmoothStep((std::hypot(across, above) - 0.1f) / 0.3f);
+    return std::hypot(across, above);
+}
+
+float AmongRocks(Vec3 eye, Vec3 edges) {
+    return 1 - SmoothStep((DistanceToRocks(eye, edges) - 0.1f) / 0.3f);
 }
 
 int Belt::DrawnAsteroids() const {
@@ -55,9 +80,10 @@ void Belt::Draw(const SpaceView& view) {
     shader.Set("uTurn", static_cast<float>(turned_));
     shader.Set("uHalfScreen", view.screen / 2.0f);
     shader.Set("uColor", Rgb(color));
-    // Seen from afar, all the rocks would pile up into a solid ring; farther still, not even the largest would show.
-    const float nearest = std::max(glm::length(placement.eye) - 1, 0.05f);
-    if (rockPixels.y / nearest > 1.5f)
+    SetRockSight(shader, rockPixels);
+    // Seen from afar, all the rocks would pile up into a solid ring; farther still, none would show.
+    const float nearest = LeastDepth(view, DistanceToRocks(Vec3(placement.eye), Vec3(inner, 1, halfThickness)));
+    if (nearest < RockDepths.y && Middling(rockPixels) > RockPixels.x * nearest)
         Rocks().Draw(Primitive::Points, 0, static_cast<int>(std::min<float>(DrawnAsteroids(), pixels * pixels / 12)));
     DrawDust(placement, Vec3(inner, 1, halfThickness), rockPixels);
 }
@@ -66,7 +92,7 @@ void Belt::DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) co
     Shader& shader = UseSpaceShader("annulus.vert", "belt_dust.frag", Blend::Screen);
     shader.Set("uClip", placement.clip);
     shader.Set("uEdges", edges);
-    shader.Set("uPixels", rockPixels);
+    SetRockSight(shader, rockPixels);
     shader.Set("uTurn", static_cast<float>(turned_));
     shader.Set("uEye", Vec3(placement.eye));
     shader.Set("uAmong", AmongRocks(Vec3(placement.eye), edges));

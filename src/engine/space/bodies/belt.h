@@ -38,8 +38,11 @@ private:
     double turned_ = 0;
 };
 
-// 1 for an eye among a belt's rocks, falling to 0 as it stands off from them. The edges are the inner and the outer
-// radius and the half thickness, and all lengths are shares of the outer radius.
+// How far the eye stands from the space that a belt's rocks fill. The edges are the inner and the outer radius and the
+// half thickness, and all lengths are shares of the outer radius.
+float DistanceToRocks(Vec3 eye, Vec3 edges);
+
+// 1 for an eye among a belt's rocks, falling to 0 as it stands off from them; lengths as above.
 float AmongRocks(Vec3 eye, Vec3 edges);
 
 }  // namespace Engine
