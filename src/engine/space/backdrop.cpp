@@ -24,6 +24,11 @@ struct CloudVertex {
     Vec3 color{0};
 };
 
+// A star's radius on a screen 540 pixels wide; the brightest stars are the largest.
+float StarPixels(float magnitude, float fieldRadius) {
+    return 1.9f + 1.8f * magnitude * UsualRadius / fieldRadius;
+}
+
 // Half of all lie near a band that crosses the sky at a slant.
 Vec3 Scatter(RandomSource& random) {
     Vec3 direction = random.OnUnitSphere();
@@ -77,9 +82,18 @@ void BackdropStarfield::Draw(const SpaceView& view) {
     if (!stars) GasTexture().Bind(0);
     Shader& shader = stars ? UseSpaceShader("backdrop_stars.vert", "backdrop_stars.frag", Blend::Screen)
                            : UseSpaceShader("backdrop_clouds.vert", "backdrop_clouds.frag", Blend::Opaque);
-    shader.Set("uClip", view.Place(view.eye, Owner().Rotation(), DVec3(1)).clip);
+    const Projection placement = view.Place(view.eye, Owner().Rotation(), DVec3(1));
+    shader.Set("uClip", placement.clip);
     shader.Set("uScale", view.pixelScale);
-    mesh_->Draw(stars ? Primitive::Points : Primitive::Triangles, 0, stars ? starCount : Meridians * Parallels * 6);
+    stars ? DrawStars(view, placement) : mesh_->Draw(Primitive::Triangles, 0, Meridians * Parallels * 6);
+}
+
+void BackdropStarfield::DrawStars(const SpaceView& view, const Projection& placement) const {
+    // From the middle of the screen to a corner, and on by the widest star's radius.
+    const float reach = glm::length(view.screen / 2.0f) + StarPixels(1, radius) * view.pixelScale;
+    const float angle = std::atan(reach / view.focalLength);
+    for (const SkyPatches::Run run : starPatches_->Within(placement.fromView * Vec3(0, 0, 1), angle))
+        mesh_->Draw(Primitive::Points, run.first, run.count);
 }
 
 std::vector<float> BackdropStarfield::Settings() const {
@@ -93,16 +107,21 @@ void BackdropStarfield::BuildStars() {
     const Gradient temperatures{{{0, Color::Rgb(0xffb37a)}, {0.4f, Color::Rgb(0xfff1dc)}, {1, Color::Rgb(0xd4e2ff)}}};
     RandomSource random(seed);
     std::vector<StarVertex> stars;
+    std::vector<Vec3> directions;
     for (int i = 0; i < starCount; ++i) {
         const Vec3 direction = Scatter(random);
         const float magnitude = std::pow(random.Value(), 5.0f);
         const Color tint = starColors.Evaluate(random.Value());
         const Color color = Lerp(temperatures.Evaluate(random.Value()), tint, 0.2f);
         const float alpha = Clamp01(tint.a * brightness * (random.Range(0.25f, 0.65f) + magnitude * 0.45f));
-        stars.push_back({direction, 1.9f + 1.8f * magnitude * UsualRadius / radius, color.WithAlpha(alpha)});
+        stars.push_back({direction, StarPixels(magnitude, radius), color.WithAlpha(alpha)});
+        directions.push_back(direction);
     }
+    starPatches_.emplace(directions);
+    std::vector<StarVertex> sorted;
+    for (const int index : starPatches_->Order()) sorted.push_back(stars[index]);
     mesh_.reset(new Mesh({{4}, {4}}));
-    mesh_->SetVertices(stars);
+    mesh_->SetVertices(sorted);
 }
 
 void BackdropStarfield::BuildClouds() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/mesh.h"
 #include "engine/space/draw/space_renderer.h"
 #include "engine/space/draw/surface_map.h"
+#include "engine/space/sky_patches.h"
 
 namespace Engine {
 
@@ -29,11 +32,14 @@ private:
     std::vector<float> Settings() const;
     void BuildStars();
     void BuildClouds();
+    // Only the stars that may be in view.
+    void DrawStars(const SpaceView& view, const Projection& placement) const;
 
     Kind kind_;
     std::vector<float> builtFrom_;
     int builtSeed_ = 0;
     std::unique_ptr<Mesh> mesh_;
+    std::optional<SkyPatches> starPatches_;
 };
 
 }  // namespace Engine
