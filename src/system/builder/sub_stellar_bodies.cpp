@@ -17,8 +17,9 @@ namespace {
 // A ringed planet is shrunk until its ring is no wider than this, in close-up units, and so fits an upright screen.
 constexpr float WidestRing = 1.42f;
 
-// Of the belt's radius.
-constexpr float BeltVisitDistance = 0.3f;
+// A visit to a belt stands off this far, as a share of the belt's radius, beyond the belt and that many degrees above
+// it, where the view over the belt takes in its star and the far side of the belt.
+constexpr float BeltVisitDistance = 0.3f, BeltVisitDegrees = 12;
 // Where labels would cover each other, a belt's stays before that of any body in it.
 constexpr float BeltLabelSize = 100;  // Earth radii
 // The scaler alone would leave a small planet a few pixels wide.
@@ -102,8 +103,10 @@ void FloatingSpawnerSystem::CreateSubStellarObject(SystemComponent& sc, Floating
     if (belt) {
         line.points = 20;
         CommonGlobals::ObjectTypes.emplace(sc.NAME, "Debris");
-        // A visit stands off where the near stretch of the belt can be seen sweeping by.
-        point.Get<FloatingTarget>().warpDistance = Length::Metres(radius * BeltVisitDistance);
+        auto& target = point.Get<FloatingTarget>();
+        target.warpDistance = Length::Metres(radius * BeltVisitDistance);
+        target.restFacing = parentPoint;
+        target.restAboveDegrees = BeltVisitDegrees;
     } else {
         CreatePlanetCloseUp(sc, point, solar);
     }

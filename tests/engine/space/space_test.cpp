@@ -78,6 +78,37 @@ TEST_F(Space, AWarpEndsBesideAMovingTargetWithoutJitterAndLeavesTheRestInPlace) 
     EXPECT_NEAR(OnScreen(closeUp).y, 480 - offCentre, 0.01);
 }
 
+// A target that is seen across from a point of its plane: the flight swings round it, never nearer than its warp
+// distance, to rest beyond it, raised above the plane on the side that it came from.
+TEST_F(Space, AWarpThatFacesAPointRestsAcrossTheTargetFromItOnTheSideItCameFrom) {
+    for (const double side : {1.0, -1.0}) {
+        Object& star = AddPoint(root).Owner();
+        star.localRotation = Euler(30, 40, 0);
+        const DVec3 normal(star.Rotation() * Vec3(0, 1, 0)), outward(star.Rotation() * Vec3(1, 0, 0));
+        auto& target = AddPoint(star, outward * 1e11).Owner().Add<FloatingTarget>();
+        target.warpDistance = Length::Metres(3e10);
+        target.restFacing = star.Get<FloatingObject>();
+        target.restAboveDegrees = 12;
+        ship.SetPosition(FloatingPosition::FromMetres(outward * 0.5e11 + normal * (side * 2e10)));
+        auto& warp = root.Add<FloatingWarp>();
+        warp.point = ship;
+
+        warp.WarpTo(target);
+        double nearest = 1e30;
+        while (warp.IsWarping()) {
+            Step();
+            nearest = std::min(nearest, glm::length(ship.Position() - target.Position()));
+        }
+        const DVec3 rest = ship.Position() - target.Position();
+        EXPECT_GT(nearest, 3e10 * 0.999) << side;
+        EXPECT_NEAR(glm::length(rest), 3e10, 1e3) << side;
+        EXPECT_NEAR(glm::dot(rest, normal) / 3e10, side * std::sin(Radians(12.0)), 1e-6) << side;
+        EXPECT_NEAR(glm::dot(rest, outward) / 3e10, std::cos(Radians(12.0)), 1e-6) << side;
+        warp.Remove();
+        star.DestroyNow();
+    }
+}
+
 TEST_F(Space, AStoppedOrbitAndAPlainFloatingChildBothTurnWithTheirView) {
     FloatingObject& view = AddPoint(root, {0, 0, 100});
     FloatingObject& child = AddPoint(view.Owner(), {10, 0, 100});

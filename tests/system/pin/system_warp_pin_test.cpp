@@ -103,12 +103,18 @@ TEST_F(PinTest, AVisitToABeltLeavesEveryBeltInItsSky) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Asteroid belt", "Kuiper belt"}));
 }
 
-// A belt has no close-up to turn: a drag turns the view itself, and what lay under the finger stays under it.
-TEST_F(PinTest, ADragDuringABeltsVisitTurnsTheViewUnderTheFinger) {
+// A belt's visit looks over the belt at its star. A belt has no close-up to turn: a drag turns the view itself, and
+// what lay under the finger stays under it.
+TEST_F(PinTest, ABeltsVisitFacesItsStarAndADragTurnsTheViewUnderTheFinger) {
     Start();
     Choose("Asteroid belt", "Visit");
     RunFor(5);
     const Camera& camera = *Pin().worldCamera;
+    const auto sun = std::ranges::find(Scene3Globals::FloatingTargets, "Sun",
+                                       [](const Ref<FloatingTarget>& target) { return target->Owner().name; });
+    const Vec3 sunOnScreen = camera.WorldToScreen(Pin().floatingCamera->CalculatePosition((*sun)->Position()));
+    EXPECT_GT(sunOnScreen.z, 0);
+    EXPECT_LT(glm::distance(Vec2(sunOnScreen), Screen().Size() / 2.0f), Screen().ShorterSide() / 3);
     const Vec2 from = Screen().Size() / 2.0f, to = from + Vec2(4, 3) * (Screen().ShorterSide() / 16);
     const Vec3 grasped = camera.ScreenToDirection(from);
     Input().FingerDown(1, from);
