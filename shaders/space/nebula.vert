@@ -22,7 +22,7 @@ void main() {
     float close = smoothstep(60.0, 36.0, pixels / uScreen.w);
     float blur = log2(float(textureSize(uPicture, 0).x) * radius / uSize.x);
     // The puffs carry the depth of the cloud, not its highlights, which the sheet draws sharper.
-    vec3 light = PictureLight(place, blur);
+    vec3 light = PictureLight(place, blur, 0.0);
     light /= 1.0 + 2.0 * max(max(light.r, max(light.g, light.b)) - 0.9, 0.0);
     vLight = light * aColor.rgb * uTint * aColor.a * close * uPlaceArea / (1.047 * radius * radius);
 

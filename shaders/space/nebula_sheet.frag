@@ -5,6 +5,7 @@ uniform vec3 uTint;
 uniform float uBlur;
 uniform vec4 uHeartStars[8];  // Where in the picture, and how bright.
 uniform int uHeartStarCount;
+uniform sampler2D uWeave;
 
 in vec2 vPoint;
 out vec4 fragColor;
@@ -19,6 +20,12 @@ float HeartStars() {
     return light;
 }
 
+// Where the photograph burnt out, a weave of clouds of its own, fixed to the picture, keeps the heart graded at any zoom.
+float Weave(vec2 p) {
+    vec4 noise = texture(uWeave, p * 1.9 + 0.3) - 0.5;
+    return noise.x + 0.6 * noise.y;
+}
+
 void main() {
-    fragColor = vec4(RollOff((PictureLight(vPoint, uBlur) + HeartStars()) * uTint), 0.0);
+    fragColor = vec4(RollOff((PictureLight(vPoint, uBlur, Weave(vPoint)) + HeartStars()) * uTint), 0.0);
 }

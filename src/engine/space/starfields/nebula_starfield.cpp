@@ -93,6 +93,8 @@ void NebulaStarfield::DrawStars(const SpaceView& view, int count, float gain) {
     const float pixelsAcross = PictureSize().x * view.focalLength / glm::length(placement.eye);
     const int cells = std::clamp(static_cast<int>(pixelsAcross / 24), 1, MostSheetCells);
     Shader& sheet = use("nebula_sheet", tint * sheetShare);
+    NoiseTexture().Bind(1);
+    sheet.Set("uWeave", 1);
     sheet.Set("uCells", cells);
     sheet.Set("uBlur", std::max(std::round(std::log2(sourceTexture.Size().x / pixelsAcross)), 0.0f));
     const std::size_t drawn = std::min<std::size_t>(heartStars.size(), MostHeartStars);
