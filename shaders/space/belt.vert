@@ -8,7 +8,12 @@ uniform vec2 uPixels;     // Diameter of the smallest and the largest rock at a 
 uniform float uLargest;   // Pixels.
 uniform float uTurn;      // Radians that the inner edge has turned.
 uniform vec2 uHalfScreen;
+uniform float uFocal;     // Pixels that a length of 1 covers at a depth of 1.
 uniform vec3 uColor;
+// For the rocks about the eye: its radius and angle, the width of their patch across and along the ring, and how far
+// they show. The patch is the whole belt when its width is 0.
+uniform vec4 uPatch;
+uniform float uPatchShown;
 
 out vec4 vColor;
 out vec3 vLight;
@@ -16,15 +21,30 @@ out vec3 vShape;  // Two seeds; pixels across.
 
 void main() {
     float radius = mix(uEdges.x, uEdges.y, aOrbit.x);
+    if (uPatch.z > 0.0) radius = max(uPatch.x + (aOrbit.x - 0.5) * uPatch.z, 1e-3);
     float angle = aOrbit.y + uTurn * pow(uEdges.x / radius, 1.5);
+    float shown = 1.0;
+    if (uPatch.z > 0.0) {
+        // The patch repeats along the ring, and each rock shows in the repeat nearest the eye: as the ring turns, a rock
+        // leaves at one end of the patch as its twin comes in at the other, both where the patch has faded out.
+        float span = uPatch.w / radius;
+        float along = fract((angle - uPatch.y) / span + 0.5) - 0.5;
+        angle = uPatch.y + along * span;
+        float inside = step(uEdges.x, radius) * step(radius, uEdges.y);
+        shown = uPatchShown * inside * (1.0 - smoothstep(0.3, 0.5, length(vec2(along, aOrbit.x - 0.5))));
+    }
     vec4 p = uClip * vec4(sin(angle) * radius, aOrbit.z * uEdges.z, cos(angle) * radius, 1.0);
     vec4 toSun = uClip * vec4(-sin(angle), 0.0, -cos(angle), 0.0);
     float pixels = mix(uPixels.x, uPixels.y, aOrbit.w) / max(p.w, 1e-6);
     float drawn = clamp(pixels, 2.2, uLargest);
     vShape = vec3(fract(aOrbit.yx * 91.7) * 6.28, drawn);
-    vColor = vec4(uColor * (0.65 + 0.5 * fract(aOrbit.y * 37.0)), clamp(pixels / drawn, 0.4, 1.0));
-    vColor.a *= (1.0 - smoothstep(2.0, 4.0, pixels / uLargest)) * RocksShow(p.w);
-    vLight = normalize(vec3(toSun.xy * uHalfScreen / uHalfScreen.y * vec2(1.0, -1.0), 0.9 - 0.5 * toSun.w));
+    // Most rocks are dark and grey, some paler and warmer, and a few bright.
+    float kind = fract(aOrbit.y * 37.0), shade = fract(aOrbit.x * 53.0 + aOrbit.w * 17.0);
+    vec3 tint = mix(vec3(0.66, 0.64, 0.62), vec3(1.1, 0.96, 0.8), kind * kind);
+    vColor = vec4(uColor * tint * (0.6 + 0.8 * shade * shade), clamp(pixels / drawn, 0.4, 1.0));
+    vColor.a *= (1.0 - smoothstep(2.0, 4.0, pixels / uLargest)) * RocksShow(p.w) * shown;
+    // The way to the star: across the screen, down it, and towards the eye. Seen against the star, a rock is a crescent.
+    vLight = normalize(vec3(toSun.xy * uHalfScreen / uFocal * vec2(1.0, -1.0), -toSun.w));
     gl_Position = p;
     gl_PointSize = drawn + 1.0;
 }

@@ -17,9 +17,9 @@ namespace {
 // A ringed planet is shrunk until its ring is no wider than this, in close-up units, and so fits an upright screen.
 constexpr float WidestRing = 1.42f;
 
-// A visit to a belt stands off this far, as a share of the belt's radius, beyond the belt and that many degrees above
-// it, where the view over the belt takes in its star and the far side of the belt.
-constexpr float BeltVisitDistance = 0.3f, BeltVisitDegrees = 12;
+// A visit to a belt stands off this far from the middle of the belt, as a share of its radius, outwards and that many
+// degrees above it: among the rocks of its outer stretch, looking in over the belt at its star.
+constexpr float BeltVisitDistance = 0.06f, BeltVisitDegrees = 12;
 // Where labels would cover each other, a belt's stays before that of any body in it.
 constexpr float BeltLabelSize = 100;  // Earth radii
 // The scaler alone would leave a small planet a few pixels wide.

@@ -113,8 +113,11 @@ TEST_F(PinTest, ABeltsVisitFacesItsStarAndADragTurnsTheViewUnderTheFinger) {
     const auto sun = std::ranges::find(Scene3Globals::FloatingTargets, "Sun",
                                        [](const Ref<FloatingTarget>& target) { return target->Owner().name; });
     const Vec3 sunOnScreen = camera.WorldToScreen(Pin().floatingCamera->CalculatePosition((*sun)->Position()));
+    // In front, above the belt in the middle of the screen, and clear of the title.
     EXPECT_GT(sunOnScreen.z, 0);
-    EXPECT_LT(glm::distance(Vec2(sunOnScreen), Screen().Size() / 2.0f), Screen().ShorterSide() / 3);
+    EXPECT_NEAR(sunOnScreen.x, Screen().width / 2.0f, Screen().width / 4.0f);
+    EXPECT_GT(sunOnScreen.y, Screen().height * 0.15f);
+    EXPECT_LT(sunOnScreen.y, Screen().height / 2.0f);
     const Vec2 from = Screen().Size() / 2.0f, to = from + Vec2(4, 3) * (Screen().ShorterSide() / 16);
     const Vec3 grasped = camera.ScreenToDirection(from);
     Input().FingerDown(1, from);

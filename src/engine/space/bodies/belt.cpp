@@ -32,6 +32,11 @@ const Mesh& Rocks() {
 constexpr Vec2 RockPixels{1.5f, 3.5f};
 constexpr Vec2 RockDepths{0.2f, 0.45f};
 
+// Among the rocks, the eye sees more of the small ones close by than the belt's own rocks, spread over all of it, hold:
+// so many more, in a patch this wide (a share of the outer radius) about the eye.
+constexpr int NearRocks = 160;
+constexpr float NearPatch = 0.3f;
+
 // A middling rock, of those between the smallest and the largest.
 float Middling(Vec2 sizes) {
     return Lerp(sizes.x, sizes.y, 0.3f);
@@ -71,21 +76,33 @@ void Belt::Draw(const SpaceView& view) {
     const float inner = std::max(std::min(innerRadius, outerRadius) / outer, 0.01f);
     const Projection placement = view.Place(PositionInSpace(Owner()), Owner().Rotation(), DVec3(outer));
     const float pixels = view.focalLength / glm::length(placement.eye);
+    const Vec2 rockPixels = Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f;
+    // The dust glows beyond the rocks close by, which stand out against it.
+    DrawDust(placement, Vec3(inner, 1, halfThickness), rockPixels);
     Shader& shader = UseSpaceShader("belt.vert", "belt.frag", Blend::Over);
     shader.Set("uClip", placement.clip);
     shader.Set("uEdges", Vec3(inner, 1, halfThickness));
-    const Vec2 rockPixels = Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f;
     shader.Set("uPixels", rockPixels);
-    shader.Set("uLargest", 9 * view.pixelScale);
+    shader.Set("uLargest", 36 * view.pixelScale);
     shader.Set("uTurn", static_cast<float>(turned_));
     shader.Set("uHalfScreen", view.screen / 2.0f);
+    shader.Set("uFocal", view.focalLength);
     shader.Set("uColor", Rgb(color));
     SetRockSight(shader, rockPixels);
     // Seen from afar, all the rocks would pile up into a solid ring; farther still, none would show.
     const float nearest = LeastDepth(view, DistanceToRocks(Vec3(placement.eye), Vec3(inner, 1, halfThickness)));
-    if (nearest < RockDepths.y && Middling(rockPixels) > RockPixels.x * nearest)
-        Rocks().Draw(Primitive::Points, 0, static_cast<int>(std::min<float>(DrawnAsteroids(), pixels * pixels / 12)));
-    DrawDust(placement, Vec3(inner, 1, halfThickness), rockPixels);
+    if (!(nearest < RockDepths.y && Middling(rockPixels) > RockPixels.x * nearest)) return;
+    shader.Set("uPatch", Vec4(0));
+    Rocks().Draw(Primitive::Points, 0, static_cast<int>(std::min<float>(DrawnAsteroids(), pixels * pixels / 12)));
+    DrawRocksAbout(shader, Vec3(placement.eye), Vec3(inner, 1, halfThickness));
+}
+
+void Belt::DrawRocksAbout(Shader& shader, Vec3 eye, Vec3 edges) const {
+    const float among = AmongRocks(eye, edges);
+    if (among <= 0 || DrawnAsteroids() == 0) return;
+    shader.Set("uPatch", Vec4(glm::length(Vec2(eye.x, eye.z)), std::atan2(eye.x, eye.z), NearPatch, NearPatch));
+    shader.Set("uPatchShown", among);
+    Rocks().Draw(Primitive::Points, 0, std::min(NearRocks, DrawnAsteroids()));
 }
 
 void Belt::DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shader.h"
 #include "engine/space/draw/space_renderer.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ protected:
 
 private:
     void DrawDust(const Projection& placement, Vec3 edges, Vec2 rockPixels) const;
+    void DrawRocksAbout(Shader& shader, Vec3 eye, Vec3 edges) const;
 
     double turned_ = 0;
 };
