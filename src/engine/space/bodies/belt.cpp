@@ -34,8 +34,8 @@ constexpr Vec2 RockDepths{0.2f, 0.45f};
 
 // Among the rocks, the eye sees more of the small ones close by than the belt's own rocks, spread over all of it, hold:
 // so many more, in a patch this wide (a share of the outer radius) about the eye.
-constexpr int NearRocks = 160;
-constexpr float NearPatch = 0.3f;
+constexpr int NearRocks = 450;
+constexpr float NearPatch = 0.5f;
 
 // A middling rock, of those between the smallest and the largest.
 float Middling(Vec2 sizes) {
