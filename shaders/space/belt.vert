@@ -21,17 +21,21 @@ out vec3 vShape;  // Two seeds; pixels across.
 
 void main() {
     float radius = mix(uEdges.x, uEdges.y, aOrbit.x);
-    if (uPatch.z > 0.0) radius = max(uPatch.x + (aOrbit.x - 0.5) * uPatch.z, 1e-3);
+    // The patch repeats across and along the ring, and each rock shows in the repeat nearest the eye, so that it keeps
+    // its place as the eye moves: a rock leaves at one end of the patch as its twin comes in at the other, both where
+    // the patch has faded out.
+    // The rocks' shares of the way out pile up towards the middle of the belt; spread evenly, they fill the patch.
+    float even = aOrbit.x < 0.5 ? 2.0 * aOrbit.x * aOrbit.x : 1.0 - 2.0 * (1.0 - aOrbit.x) * (1.0 - aOrbit.x);
+    float across = fract(even - uPatch.x / max(uPatch.z, 1e-6) + 0.5) - 0.5;
+    if (uPatch.z > 0.0) radius = max(uPatch.x + across * uPatch.z, 1e-3);
     float angle = aOrbit.y + uTurn * pow(uEdges.x / radius, 1.5);
     float shown = 1.0;
     if (uPatch.z > 0.0) {
-        // The patch repeats along the ring, and each rock shows in the repeat nearest the eye: as the ring turns, a rock
-        // leaves at one end of the patch as its twin comes in at the other, both where the patch has faded out.
         float span = uPatch.w / radius;
         float along = fract((angle - uPatch.y) / span + 0.5) - 0.5;
         angle = uPatch.y + along * span;
         float inside = step(uEdges.x, radius) * step(radius, uEdges.y);
-        shown = uPatchShown * inside * (1.0 - smoothstep(0.3, 0.5, length(vec2(along, aOrbit.x - 0.5))));
+        shown = uPatchShown * inside * (1.0 - smoothstep(0.3, 0.5, length(vec2(along, across))));
     }
     vec4 p = uClip * vec4(sin(angle) * radius, aOrbit.z * uEdges.z, cos(angle) * radius, 1.0);
     vec4 toSun = uClip * vec4(-sin(angle), 0.0, -cos(angle), 0.0);
