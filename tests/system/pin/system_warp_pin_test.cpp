@@ -103,34 +103,38 @@ TEST_F(PinTest, AVisitToABeltLeavesEveryBeltInItsSky) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Asteroid belt", "Kuiper belt"}));
 }
 
-// A belt's visit looks over the belt at its star. A belt has no close-up to turn: a drag turns the view itself, and
-// what lay under the finger stays under it.
+// A belt's visit looks over the belt at its star, whichever way the screen is turned. A belt has no close-up to turn:
+// a drag turns the view itself, and what lay under the finger stays under it.
 TEST_F(PinTest, ABeltsVisitFacesItsStarAndADragTurnsTheViewUnderTheFinger) {
-    Start();
-    Choose("Asteroid belt", "Visit");
-    RunFor(5);
-    const Camera& camera = *Pin().worldCamera;
-    const auto sun = std::ranges::find(Scene3Globals::FloatingTargets, "Sun",
-                                       [](const Ref<FloatingTarget>& target) { return target->Owner().name; });
-    const Vec3 sunOnScreen = camera.WorldToScreen(Pin().floatingCamera->CalculatePosition((*sun)->Position()));
-    // In front, above the belt in the middle of the screen, and clear of the title.
-    EXPECT_GT(sunOnScreen.z, 0);
-    EXPECT_NEAR(sunOnScreen.x, Screen().width / 2.0f, Screen().width / 4.0f);
-    EXPECT_GT(sunOnScreen.y, Screen().height * 0.15f);
-    EXPECT_LT(sunOnScreen.y, Screen().height / 2.0f);
-    const Vec2 from = Screen().Size() / 2.0f, to = from + Vec2(4, 3) * (Screen().ShorterSide() / 16);
-    const Vec3 grasped = camera.ScreenToDirection(from);
-    Input().FingerDown(1, from);
-    for (int step = 1; step <= 10; ++step) {
+    for (const ScreenState& screen : BothOrientations) {
+        Screen() = screen;
+        Start();
+        Choose("Asteroid belt", "Visit");
+        RunFor(5);
+        const Camera& camera = *Pin().worldCamera;
+        const auto sun = std::ranges::find(Scene3Globals::FloatingTargets, "Sun",
+                                           [](const Ref<FloatingTarget>& target) { return target->Owner().name; });
+        const Vec3 sunOnScreen = camera.WorldToScreen(Pin().floatingCamera->CalculatePosition((*sun)->Position()));
+        // In front, above the belt in the middle of the screen, and clear of the title.
+        EXPECT_GT(sunOnScreen.z, 0) << screen.width;
+        EXPECT_NEAR(sunOnScreen.x, screen.width / 2.0f, screen.width / 4.0f) << screen.width;
+        EXPECT_GT(sunOnScreen.y, screen.height * 0.15f) << screen.width;
+        EXPECT_LT(sunOnScreen.y, screen.height / 2.0f) << screen.width;
+
+        const Vec2 from = Screen().Size() / 2.0f, to = from + Vec2(4, 3) * (Screen().ShorterSide() / 16);
+        const Vec3 grasped = camera.ScreenToDirection(from);
+        Input().FingerDown(1, from);
+        for (int step = 1; step <= 10; ++step) {
+            Frame();
+            Input().FingerMove(1, Lerp(from, to, step / 10.0f));
+        }
         Frame();
-        Input().FingerMove(1, Lerp(from, to, step / 10.0f));
+        Input().FingerUp(1);
+        RunFor(1);
+        const Vec3 now = camera.WorldToScreen(grasped * 1e12f);
+        EXPECT_NEAR(now.x, to.x, Screen().ShorterSide() / 20) << screen.width;
+        EXPECT_NEAR(now.y, to.y, Screen().ShorterSide() / 20) << screen.width;
     }
-    Frame();
-    Input().FingerUp(1);
-    RunFor(1);
-    const Vec3 now = camera.WorldToScreen(grasped * 1e12f);
-    EXPECT_NEAR(now.x, to.x, Screen().ShorterSide() / 20);
-    EXPECT_NEAR(now.y, to.y, Screen().ShorterSide() / 20);
 }
 
 // A pair AB whose members stand that far apart, and a third star C about the centre of all three.
