@@ -53,10 +53,11 @@ void main() {
     float towardsSun = max(dot(ray, normalize(-vPoint)), 0.0);
     float phase = 0.7 + 1.6 * towardsSun * towardsSun * towardsSun;
     // From among the rocks, the dust too fine to see one by one glows as a band, the brighter the more of it the sight
-    // crosses; from afar it is too faint to show.
+    // crosses, and gathered about the Sun, where it throws the most light forwards; from afar it is too faint to show.
     float share = across / (uEdges.y - uEdges.x);
     float band = smoothstep(0.0, 0.3, share) * smoothstep(1.0, 0.6, share) * uAmong * (1.0 - smoothstep(0.5, 2.0, depth));
-    vec3 haze = uColor * band * phase * 0.08 / max(abs(ray.y), 0.12);
+    float glow = 0.3 + 2.4 * pow(towardsSun, 8.0);
+    vec3 haze = uColor * band * glow * 0.08 / max(abs(ray.y), 0.12);
     if (rocks >= 1.0) {
         fragColor = vec4(RollOff(haze), 0.0);
         return;
