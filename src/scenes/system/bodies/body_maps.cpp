@@ -5,6 +5,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/space/draw/polar_rows.h"
 #include "scenes/system/bodies/jupiter_map.h"
 #include "system/builder/planet_looks.h"
 
@@ -134,7 +135,8 @@ std::vector<MapRef> Painted(Painter painter, MapRows rows) {
 }
 
 MapRef Photographed(const std::string& name) {
-    return std::make_shared<SurfaceMap>(name, [name] { return LoadPlanetPicture(ToLower(name) + ".jpg"); });
+    return std::make_shared<SurfaceMap>(name,
+                                        [name] { return EvenOutPolarRows(LoadPlanetPicture(ToLower(name) + ".jpg")); });
 }
 
 // Narrow rings of dark dust: ringlets of a pixel or two in a haze that all but vanishes, and one brighter ringlet
@@ -209,8 +211,8 @@ BodyMaps MakeBodyMaps() {
         .wideRing = std::make_shared<SurfaceMap>("Saturn ring", [] { return LoadPlanetPicture("saturn_rings.png"); }),
         .narrowRing = std::make_shared<SurfaceMap>("Uranus ring", PaintNarrowRing),
     };
-    maps.giants.push_back(
-        std::make_shared<SurfaceMap>("Jupiter", [] { return RetouchJupiter(LoadPlanetPicture("jupiter.jpg")); }));
+    maps.giants.push_back(std::make_shared<SurfaceMap>(
+        "Jupiter", [] { return EvenOutPolarRows(RetouchJupiter(LoadPlanetPicture("jupiter.jpg"))); }));
     for (const char* giant : {"Saturn", "Uranus", "Neptune"}) maps.giants.push_back(Photographed(giant));
     maps.plainGround = Ground("Generated", maps.barren.front(), maps.reliefs.front(), nullptr, 1);
     maps.solarGrounds = SolarMaterials(maps);
