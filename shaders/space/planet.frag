@@ -22,21 +22,51 @@ float Whiteness(vec3 c) {
     return smoothstep(0.45, 0.75, least) * smoothstep(0.72, 0.9, least / max(most, 1e-3));
 }
 
-// Where a map paints its own ice: its colour there, blurred, and how white it is, with a ragged soft edge in place of
-// the hard one that such maps draw along a parallel.
-vec4 PaintedIce(vec3 n, vec2 uv, vec3 here) {
-    const vec2 Far = vec2(0.0, 0.03);
-    vec3 north = textureLod(uAlbedo, uv - Far, 0.0).rgb, south = textureLod(uAlbedo, uv + Far, 0.0).rgb;
+// A point of the ground `radius` radians from a direction, `turn` of the way round it. The frame holds over the poles.
+vec3 Beside(vec3 n, float radius, float turn) {
+    vec3 east = normalize(cross(n, abs(n.x) < 0.7 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 0.0, 1.0))), north = cross(east, n);
+    float angle = turn * 2.0 * Pi;
+    return normalize(n + (east * cos(angle) + north * sin(angle)) * radius);
+}
+
+// How much a colour of a map may be ice: bright, and greyer than any sea, even where the ice is thin and blue.
+float Icy(vec3 c) {
+    float least = min(min(c.r, c.g), c.b);
+    return smoothstep(0.2, 0.45, least) * smoothstep(0.4, 0.65, least / max(max(max(c.r, c.g), c.b), 1e-3));
+}
+
+struct Ice {
+    vec3 sheet;   // The colour of the ice about a point,
+    vec3 bare;    // that of the ground about it that is not ice,
+    float cover;  // and how much of the point the sheet covers.
+};
+
+// Where a map paints its own ice, as a sheet: its edge is where half the ground about, over a disc a few degrees across,
+// is ice, frayed by noise that wraps the poles. So the edge is soft and irregular and follows neither the
+// map's pixels nor the parallel along which such maps cut their sea ice.
+Ice PaintedIce(vec3 n, vec2 uv, vec3 here) {
+    const float Far = 0.03;
+    vec3 north = textureLod(uAlbedo, uv - vec2(0.0, Far), 0.0).rgb;
+    vec3 south = textureLod(uAlbedo, uv + vec2(0.0, Far), 0.0).rgb;
     // Most of a planet is nowhere near its ice.
-    if (max(Whiteness(here), max(Whiteness(north), Whiteness(south))) < 0.02) return vec4(here, 0.0);
-    vec3 around = here + north + south;
-    const float Across[6] = float[6](-0.4, 0.4, -1.0, -0.4, 0.4, 1.0);
-    for (int i = 0; i < 6; ++i) {
-        around += textureLod(uAlbedo, uv + (i < 2 ? Far : Far.yx) * Across[i], 0.0).rgb;
+    if (max(Icy(here), max(Icy(north), Icy(south))) < 0.02) return Ice(here, here, 0.0);
+    vec3 sheet = here * Icy(here) + 1e-3, bare = here * (1.0 - Icy(here)) + 1e-3;
+    float icy = Icy(here) + 1e-3, open = 1.0 - Icy(here) + 1e-3;
+    for (int i = 0; i < 8; ++i) {
+        // An inner ring and an outer one, turned half a step.
+        float ring = float(i / 4), turn = (float(i) + ring * 0.5) / 4.0;
+        vec3 c = textureLod(uAlbedo, MapPoint(Beside(n, Far * (1.0 + ring), turn)), 0.0).rgb;
+        float w = Icy(c);
+        sheet += c * w, bare += c * (1.0 - w), icy += w, open += 1.0 - w;
     }
-    around /= 9.0;
     float ragged = NoiseOn(n, uv, vec2(9.0, 5.0)).a - 0.5;
-    return vec4(around, smoothstep(0.2, 0.8, Whiteness(around) + ragged * 0.35));
+    // The share of the disc that is ice runs smoothly across the edge, however sharp the map draws it.
+    return Ice(sheet / icy, bare / open, smoothstep(0.35, 0.65, icy / 9.0 + ragged * 0.35));
+}
+
+// How much a colour of a map shows the sea.
+float PaintedSea(vec3 c) {
+    return smoothstep(0.02, 0.1, c.b - max(c.r, c.g * 0.9));
 }
 
 float Highlight(vec3 normal, vec3 ray, float smoothness) {
@@ -55,21 +85,19 @@ void main() {
     vec2 slope = (textureLod(uBump, uv, 0.0).gb - 0.5) * uRelief.x + detail.gb * uRelief.y;
 
     float depth = uWater.x - height;
-    float painted = smoothstep(0.02, 0.1, albedo.b - max(albedo.r, albedo.g * 0.9));
+    float painted = PaintedSea(albedo);
     if (uPaintedSeas > 0.0) {
         // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
-        // Its edge is blurred, and its inside keeps the map's own detail with a little grain of drifts.
-        vec4 ice = PaintedIce(n, uv, albedo / uExposure);
-        // Beyond the blurred edge of a polar cap, a speck whiter than what lies about it is a block of the map's pixels:
-        // it takes the colour about it, and so sea where the sea is. Snow on the mountains of lower latitudes stays.
-        float speck = Saturate((Whiteness(albedo / uExposure) - Whiteness(ice.rgb)) * 3.0) * (1.0 - ice.a) *
-                      smoothstep(0.75, 0.85, abs(n.y));
-        albedo = mix(albedo, ice.rgb * uExposure, speck);
-        painted = max(painted, speck * smoothstep(0.0, 0.06, albedo.b - max(albedo.r, albedo.g * 0.9)));
-        float drifts = NoiseOn(n, uv, vec2(23.0, 11.0)).g - 0.5;
-        vec3 snow = mix(albedo, ice.rgb * uExposure, 4.0 * ice.a * (1.0 - ice.a)) * (0.76 + 0.3 * drifts);
-        painted *= 1.0 - ice.a;
-        albedo = mix(albedo, snow, ice.a);
+        // About the poles the map's own ice gives way to the ground beside it, and the sheet lies over that.
+        vec3 map = albedo / uExposure;
+        Ice ice = PaintedIce(n, uv, map);
+        albedo = mix(albedo, ice.bare * uExposure, smoothstep(0.0, 0.5, Icy(map)) * smoothstep(0.75, 0.85, abs(n.y)));
+        painted = PaintedSea(albedo);
+        // Well within the sheet the map's whites show its drifts, and a grain of noise those finer than the map.
+        float drifts = NoiseOn(n, uv, vec2(23.0, 11.0)).g - 0.5, inner = smoothstep(0.6, 1.0, ice.cover);
+        vec3 snow = mix(ice.sheet, map, 0.5 * Whiteness(map) * inner) * uExposure * (0.8 + 0.25 * drifts);
+        painted *= 1.0 - ice.cover;
+        albedo = mix(albedo, snow, ice.cover);
     }
     float wet = mix(smoothstep(0.0, uWater.w, depth), painted, uPaintedSeas);
     vec3 water = mix(uShallow, uDeep, sqrt(Saturate(depth * 9.0)));
