@@ -29,15 +29,18 @@ vec3 Beside(vec3 n, float radius, float turn) {
     return normalize(n + (east * cos(angle) + north * sin(angle)) * radius);
 }
 
-// How much a colour of a map may be ice: bright, and greyer than any sea, even where the ice is thin and blue.
+// How much a colour of a map may be ice: bright, greyer than any sea even where the ice is thin and blue, and no
+// warmer than snow, which bare rock and tundra are.
 float Icy(vec3 c) {
     float least = min(min(c.r, c.g), c.b);
-    return smoothstep(0.2, 0.45, least) * smoothstep(0.4, 0.65, least / max(max(max(c.r, c.g), c.b), 1e-3));
+    return smoothstep(0.3, 0.5, least) * smoothstep(0.45, 0.65, least / max(max(max(c.r, c.g), c.b), 1e-3)) *
+           smoothstep(-0.1, -0.02, c.b - c.r);
 }
 
 struct Ice {
     vec3 sheet;   // The colour of the ice about a point,
     vec3 bare;    // that of the ground about it that is not ice,
+    float share;  // How much of the ground about is ice,
     float cover;  // and how much of the point the sheet covers.
 };
 
@@ -49,19 +52,22 @@ Ice PaintedIce(vec3 n, vec2 uv, vec3 here) {
     vec3 north = textureLod(uAlbedo, uv - vec2(0.0, Far), 0.0).rgb;
     vec3 south = textureLod(uAlbedo, uv + vec2(0.0, Far), 0.0).rgb;
     // Most of a planet is nowhere near its ice.
-    if (max(Icy(here), max(Icy(north), Icy(south))) < 0.02) return Ice(here, here, 0.0);
+    if (max(Icy(here), max(Icy(north), Icy(south))) < 0.02) return Ice(here, here, 0.0, 0.0);
     vec3 sheet = here * Icy(here) + 1e-3, bare = here * (1.0 - Icy(here)) + 1e-3;
     float icy = Icy(here) + 1e-3, open = 1.0 - Icy(here) + 1e-3;
+    // The disc wanders by a few of the map's pixels, so that its steps fray rather than show.
+    vec3 centre = normalize(n + (NoiseOn(n, uv, vec2(9.0, 5.0)).rgb - 0.5) * 0.012);
     for (int i = 0; i < 8; ++i) {
         // An inner ring and an outer one, turned half a step.
         float ring = float(i / 4), turn = (float(i) + ring * 0.5) / 4.0;
-        vec3 c = textureLod(uAlbedo, MapPoint(Beside(n, Far * (1.0 + ring), turn)), 0.0).rgb;
+        vec3 c = textureLod(uAlbedo, MapPoint(Beside(centre, Far * (1.0 + ring), turn)), 0.0).rgb;
         float w = Icy(c);
         sheet += c * w, bare += c * (1.0 - w), icy += w, open += 1.0 - w;
     }
     float ragged = NoiseOn(n, uv, vec2(9.0, 5.0)).a - 0.5;
     // The share of the disc that is ice runs smoothly across the edge, however sharp the map draws it.
-    return Ice(sheet / icy, bare / open, smoothstep(0.35, 0.65, icy / 9.0 + ragged * 0.35));
+    float share = icy / 9.0;
+    return Ice(sheet / icy, bare / open, share, smoothstep(0.35, 0.65, share + ragged * 0.35));
 }
 
 // How much a colour of a map shows the sea.
@@ -88,10 +94,12 @@ void main() {
     float painted = PaintedSea(albedo);
     if (uPaintedSeas > 0.0) {
         // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
-        // About the poles the map's own ice gives way to the ground beside it, and the sheet lies over that.
+        // About a polar cap the map's own ice gives way to the ground beside it, and the sheet lies over that. The ice
+        // of small islands, far from the cap, stays as the map draws it.
         vec3 map = albedo / uExposure;
         Ice ice = PaintedIce(n, uv, map);
-        albedo = mix(albedo, ice.bare * uExposure, smoothstep(0.0, 0.5, Icy(map)) * smoothstep(0.75, 0.85, abs(n.y)));
+        float capped = smoothstep(0.2, 0.4, ice.share) * smoothstep(0.75, 0.85, abs(n.y));
+        albedo = mix(albedo, ice.bare * uExposure, smoothstep(0.0, 0.5, Icy(map)) * capped);
         painted = PaintedSea(albedo);
         // Well within the sheet the map's whites show its drifts, and a grain of noise those finer than the map.
         float drifts = NoiseOn(n, uv, vec2(23.0, 11.0)).g - 0.5, inner = smoothstep(0.6, 1.0, ice.cover);
