@@ -12,7 +12,7 @@ uniform vec3 uShallow;
 uniform vec3 uDeep;
 uniform float uExposure;
 uniform float uWaves;
-uniform float uPaintedSeas; // 1: the colour map shows its own seas.
+uniform float uPaintedSeas; // 1: the colour map shows its own seas and ice, and holds in alpha the share of ice about.
 uniform float uIceCaps;
 uniform float uFissures;
 
@@ -20,54 +20,6 @@ uniform float uFissures;
 float Whiteness(vec3 c) {
     float least = min(min(c.r, c.g), c.b), most = max(max(c.r, c.g), c.b);
     return smoothstep(0.45, 0.75, least) * smoothstep(0.72, 0.9, least / max(most, 1e-3));
-}
-
-// A point of the ground `radius` radians from a direction, `turn` of the way round it. The frame holds over the poles.
-vec3 Beside(vec3 n, float radius, float turn) {
-    vec3 east = normalize(cross(n, abs(n.x) < 0.7 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 0.0, 1.0))), north = cross(east, n);
-    float angle = turn * 2.0 * Pi;
-    return normalize(n + (east * cos(angle) + north * sin(angle)) * radius);
-}
-
-// How much a colour of a map may be ice: bright, greyer than any sea even where the ice is thin and blue, and no
-// warmer than snow, which bare rock and tundra are.
-float Icy(vec3 c) {
-    float least = min(min(c.r, c.g), c.b);
-    return smoothstep(0.3, 0.5, least) * smoothstep(0.45, 0.65, least / max(max(max(c.r, c.g), c.b), 1e-3)) *
-           smoothstep(-0.1, -0.02, c.b - c.r);
-}
-
-struct Ice {
-    vec3 sheet;   // The colour of the ice about a point,
-    vec3 bare;    // that of the ground about it that is not ice,
-    float share;  // How much of the ground about is ice,
-    float cover;  // and how much of the point the sheet covers.
-};
-
-// Where a map paints its own ice, as a sheet: its edge is where half the ground about, over a disc a few degrees across,
-// is ice, frayed by noise that wraps the poles. So the edge is soft and irregular and follows neither the
-// map's pixels nor the parallel along which such maps cut their sea ice.
-Ice PaintedIce(vec3 n, vec2 uv, vec3 here) {
-    const float Far = 0.03;
-    vec3 north = textureLod(uAlbedo, uv - vec2(0.0, Far), 0.0).rgb;
-    vec3 south = textureLod(uAlbedo, uv + vec2(0.0, Far), 0.0).rgb;
-    // Most of a planet is nowhere near its ice.
-    if (max(Icy(here), max(Icy(north), Icy(south))) < 0.02) return Ice(here, here, 0.0, 0.0);
-    vec3 sheet = here * Icy(here) + 1e-3, bare = here * (1.0 - Icy(here)) + 1e-3;
-    float icy = Icy(here) + 1e-3, open = 1.0 - Icy(here) + 1e-3;
-    // The disc wanders by a few of the map's pixels, so that its steps fray rather than show.
-    vec3 centre = normalize(n + (NoiseOn(n, uv, vec2(9.0, 5.0)).rgb - 0.5) * 0.012);
-    for (int i = 0; i < 8; ++i) {
-        // An inner ring and an outer one, turned half a step.
-        float ring = float(i / 4), turn = (float(i) + ring * 0.5) / 4.0;
-        vec3 c = textureLod(uAlbedo, MapPoint(Beside(centre, Far * (1.0 + ring), turn)), 0.0).rgb;
-        float w = Icy(c);
-        sheet += c * w, bare += c * (1.0 - w), icy += w, open += 1.0 - w;
-    }
-    float ragged = NoiseOn(n, uv, vec2(9.0, 5.0)).a - 0.5;
-    // The share of the disc that is ice runs smoothly across the edge, however sharp the map draws it.
-    float share = icy / 9.0;
-    return Ice(sheet / icy, bare / open, share, smoothstep(0.35, 0.65, share + ragged * 0.35));
 }
 
 // How much a colour of a map shows the sea.
@@ -84,7 +36,8 @@ void main() {
     Sight s = Look();
     vec3 n = Hit(s, 1.0);
     vec2 uv = MapPoint(n);
-    vec3 albedo = MapAt(uAlbedo, n, uv).rgb * uExposure;
+    vec4 ground = MapAt(uAlbedo, n, uv);
+    vec3 albedo = ground.rgb * uExposure;
     // Detail finer than a pixel would only flicker, and streak where the columns meet.
     vec3 detail = (textureLod(uDetail, uv, 0.0).rgb - 0.5) * Saturate(2.0 - ColumnsPerPixel(uDetail, n) * 0.25);
     float height = textureLod(uHeight, uv, 0.0).r + detail.r * uRelief.y * 0.04;
@@ -94,18 +47,18 @@ void main() {
     float painted = PaintedSea(albedo);
     if (uPaintedSeas > 0.0) {
         // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
-        // About a polar cap the map's own ice gives way to the ground beside it, and the sheet lies over that. The ice
-        // of small islands, far from the cap, stays as the map draws it.
-        vec3 map = albedo / uExposure;
-        Ice ice = PaintedIce(n, uv, map);
-        float capped = smoothstep(0.2, 0.4, ice.share) * smoothstep(0.75, 0.85, abs(n.y));
-        albedo = mix(albedo, ice.bare * uExposure, smoothstep(0.0, 0.5, Icy(map)) * capped);
-        painted = PaintedSea(albedo);
-        // Well within the sheet the map's whites show its drifts, and a grain of noise those finer than the map.
-        float drifts = NoiseOn(n, uv, vec2(23.0, 11.0)).g - 0.5, inner = smoothstep(0.6, 1.0, ice.cover);
-        vec3 snow = mix(ice.sheet, map, 0.5 * Whiteness(map) * inner) * uExposure * (0.8 + 0.25 * drifts);
-        painted *= 1.0 - ice.cover;
-        albedo = mix(albedo, snow, ice.cover);
+        // It is a sheet where about half the ground about is ice, so that its edge is soft and follows neither the
+        // map's pixels nor the parallel along which such maps cut their sea ice; noise that wraps the poles frays it.
+        float ragged = NoiseOn(n, uv, vec2(9.0, 5.0)).a - 0.5;
+        float cover = smoothstep(0.35, 0.65, ground.a + ragged * 0.35);
+        // Well within the sheet, where the map keeps its own ice, its whites show its drifts, and a grain of noise
+        // those finer than the map.
+        float inner = smoothstep(0.85, 1.0, ground.a);
+        float drifts = NoiseOn(n, uv, vec2(23.0, 11.0)).g - 0.5;
+        vec3 snow = mix(vec3(0.88, 0.91, 0.95), ground.rgb, 0.5 * Whiteness(ground.rgb) * inner);
+        snow *= uExposure * (0.8 + 0.25 * drifts);
+        painted *= 1.0 - cover;
+        albedo = mix(albedo, snow, cover);
     }
     float wet = mix(smoothstep(0.0, uWater.w, depth), painted, uPaintedSeas);
     vec3 water = mix(uShallow, uDeep, sqrt(Saturate(depth * 9.0)));

@@ -6,7 +6,6 @@
 #include "engine/render/render_target.h"
 #include "engine/space/bodies/planet.h"
 #include "engine/space/camera.h"
-#include "engine/space/draw/polar_rows.h"
 #include "engine/space/draw/space_renderer.h"
 #include "scenes/system/bodies/body_maps.h"
 #include "support/world_test.h"
@@ -123,11 +122,11 @@ Bitmap SteppedSeaIce() {
 // Painted ice is a sheet with a soft edge, not the map's steps.
 TEST_F(PolePicture, PaintedIceHasASoftEdge) {
     auto material = std::make_shared<Engine::BodyMaterial>();
-    material->SetTexture("_MainTex",
-                         std::make_shared<SurfaceMap>("Stepped", [] { return EvenOutPolarRows(SteppedSeaIce()); }));
+    material->SetTexture(
+        "_MainTex", std::make_shared<SurfaceMap>("Stepped", [] { return GlobeOfPhotograph(SteppedSeaIce(), true); }));
     material->SetFloat("_Exposure", 1);
     material->SetFloat("_PaintedSeas", 1);
-    // Drawn as a disc with a halo of streaks where the steps were, its edge moved by 2.3 pixels a ray.
+    // Drawn as a disc with a halo of streaks where the steps were, its edge moved by about 2 pixels a ray.
     EXPECT_LT(EdgeJumps(Shoot(material, true, true, 1.6f)), 1.6f);
 }
 

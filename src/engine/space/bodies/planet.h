@@ -11,7 +11,8 @@ class Planet : public BodyRenderer {
 public:
     // Maps: "_MainTex", "_BumpMap", "_HeightMap", "_NormalMapR" (fine detail). Floats: "_BumpScale", "_GlossMapScale",
     // "_Smoothness", "_Metallic", "_WaterSmoothness", "_WaterEmission", "_WaterSharpness" (below 0 shores blur),
-    // "_Exposure" (a factor on "_MainTex"), "_PaintedSeas" (1: the seas are where "_MainTex" is blue).
+    // "_Exposure" (a factor on "_MainTex"), "_PaintedSeas" (1: the seas are where "_MainTex" is blue, and its
+    // ice is painted, with the share of ice about each point in its alpha: see MarkPaintedIce).
     BodyMaterialRef material;
     // How far the heights bend the outline and deepen the shading, in radii; below 0 they sink in.
     float displacement = 0;

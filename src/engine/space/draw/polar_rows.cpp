@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace Engine {
@@ -15,8 +14,7 @@ constexpr double Breadth = 2;
 
 // How many columns, an odd count, to blur row `y` over: one at the equator, and at most the whole row.
 int ColumnsOfRow(const Bitmap& map, int y) {
-    const double latitude = (0.5 - (y + 0.5) / map.height) * std::numbers::pi;
-    const double crowding = 1 / std::max(std::cos(latitude), 1e-6);
+    const double crowding = 1 / std::max(std::cos(RowLatitude(y, map.height)), 1e-6);
     const double columns = map.width / (2.0 * map.height) * (Breadth * crowding - (Breadth - 1));
     return std::min(static_cast<int>(std::lround((columns - 1) / 2)) * 2 + 1, (map.width - 1) | 1);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/space/draw/painted_ice.h"
 #include "engine/space/draw/polar_rows.h"
 #include "scenes/system/bodies/jupiter_map.h"
 #include "system/builder/planet_looks.h"
@@ -103,17 +104,19 @@ const MapRows Sunspots = {{"Sunspots 1", 101, {3.5f, 0.69f, 0.14f, 0}}, {"Sunspo
 const MapRows InverseSunspots = {{"Inverse 1", 111, {2.8f, 0.7f, 0.18f, 0}},
                                  {"Inverse Sun", 112, {4.2f, 0.75f, 0.12f, 0}}};
 
-// The Solar System's solid bodies that have been photographed, and how rough and how bright they are drawn.
+// The Solar System's solid bodies that have been photographed, how rough and how bright they are drawn, and whether
+// their seas and ice are those of the photograph.
 struct SolarGround {
     const char* name;
     const char* detail;
     float bumps;
     float exposure;
+    bool paintedSeas = false;
 };
 constexpr SolarGround SolarGrounds[] = {
-    {"Mercury", "PlanetDetail1", 1, 1.45f}, {"Venus", "", 0, 1},
-    {"Earth", "PlanetDetail4", 0.5f, 1.1f}, {"Mars", "PlanetDetail5", 0.7f, 1.2f},
-    {"Ceres", "PlanetDetail1", 0.8f, 1.7f}, {"Pluto", "PlanetDetail5", 0.6f, 1.3f},
+    {"Mercury", "PlanetDetail1", 1, 1.45f},       {"Venus", "", 0, 1},
+    {"Earth", "PlanetDetail4", 0.5f, 1.1f, true}, {"Mars", "PlanetDetail5", 0.7f, 1.2f},
+    {"Ceres", "PlanetDetail1", 0.8f, 1.7f},       {"Pluto", "PlanetDetail5", 0.6f, 1.3f},
 };
 // No probe has seen these: they get ground in the colours that telescopes measure.
 const MapRows DistantDwarfs = {
@@ -134,9 +137,9 @@ std::vector<MapRef> Painted(Painter painter, MapRows rows) {
     return maps;
 }
 
-MapRef Photographed(const std::string& name) {
-    return std::make_shared<SurfaceMap>(name,
-                                        [name] { return EvenOutPolarRows(LoadPlanetPicture(ToLower(name) + ".jpg")); });
+MapRef Photographed(const std::string& name, bool paintedIce = false) {
+    return std::make_shared<SurfaceMap>(
+        name, [name, paintedIce] { return GlobeOfPhotograph(LoadPlanetPicture(ToLower(name) + ".jpg"), paintedIce); });
 }
 
 // Narrow rings of dark dust: ringlets of a pixel or two in a haze that all but vanishes, and one brighter ringlet
@@ -175,10 +178,10 @@ BodyMaterialRef Ground(const std::string& name, MapRef albedo, MapRef relief, Ma
 std::vector<BodyMaterialRef> SolarMaterials(const BodyMaps& maps) {
     std::vector<BodyMaterialRef> materials;
     for (const SolarGround& body : SolarGrounds) {
-        materials.push_back(
-            Ground(body.name, Photographed(body.name), nullptr, FindTextureMap(body.detail, maps.details), body.bumps));
+        materials.push_back(Ground(body.name, Photographed(body.name, body.paintedSeas), nullptr,
+                                   FindTextureMap(body.detail, maps.details), body.bumps));
         materials.back()->SetFloat("_Exposure", body.exposure);
-        materials.back()->SetFloat("_PaintedSeas", 1);
+        materials.back()->SetFloat("_PaintedSeas", body.paintedSeas ? 1 : 0);
         materials.back()->SetFloat("_WaterSmoothness", 0.25f);
     }
     for (const MapRow& row : DistantDwarfs) {
@@ -191,6 +194,11 @@ std::vector<BodyMaterialRef> SolarMaterials(const BodyMaps& maps) {
 
 Bitmap LoadPlanetPicture(const std::string& file) {
     return Bitmap::Load(ResourcePath("assets/pictures/planets/" + file));
+}
+
+Bitmap GlobeOfPhotograph(Bitmap photograph, bool paintedIce) {
+    Bitmap map = EvenOutPolarRows(std::move(photograph));
+    return paintedIce ? MarkPaintedIce(std::move(map)) : map;
 }
 
 BodyMaps MakeBodyMaps() {

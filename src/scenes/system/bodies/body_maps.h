@@ -24,5 +24,8 @@ BodyMaps MakeBodyMaps();
 
 // A photographic map of assets/pictures/planets/.
 Bitmap LoadPlanetPicture(const std::string& file);
+// A photograph made ready to wrap a body: its rows about the poles evened out and, for a body whose seas and ice the
+// photograph shows, its ice marked for the planet to draw as a sheet.
+Bitmap GlobeOfPhotograph(Bitmap photograph, bool paintedIce);
 
 }  // namespace Zentara::SectorScene::S3
