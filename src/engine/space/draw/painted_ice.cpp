@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -24,128 +23,170 @@ float Icy(const Color& c) {
            SmoothStep(InverseLerp(-0.1f, -0.02f, c.b - c.r));
 }
 
-// Running sums along each row, round the wrap, of how icy its pixels are and of the colour of those that are not.
-struct RowSums {
-    int width;
-    // Per row, width + 1 entries of {ice, bare red, bare green, bare blue, bare}.
-    std::vector<std::array<double, 5>> sums;
+// How icy some ground is, and the colour of what is not ice there, weighted by how much is not.
+using Tally = std::array<float, 5>;
 
-    explicit RowSums(const Bitmap& map) : width(map.width), sums(static_cast<std::size_t>(map.width + 1) * map.height) {
-        for (int y = 0; y < map.height; ++y) {
-            for (int x = 0; x < map.width; ++x) {
-                const Color c = map.At(x, y);
-                const float ice = Icy(c), bare = 1 - ice;
-                const std::array<double, 5> here{ice, c.r * bare, c.g * bare, c.b * bare, bare};
-                for (std::size_t i = 0; i < here.size(); ++i) At(x + 1, y)[i] = At(x, y)[i] + here[i];
-            }
-        }
-    }
-    std::array<double, 5>& At(int x, int y) { return sums[static_cast<std::size_t>(y) * (width + 1) + x]; }
+Tally operator+(Tally sum, const Tally& more) {
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += more[i];
+    return sum;
+}
+Tally operator-(Tally sum, const Tally& less) {
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] -= less[i];
+    return sum;
+}
+Tally operator*(Tally sum, float factor) {
+    for (float& value : sum) value *= factor;
+    return sum;
+}
 
-    // The sums over the columns from `x - half` to `x + half`, round the wrap; the whole row at most.
-    std::array<double, 5> Over(int x, int y, int half) {
-        if (2 * half + 1 >= width) return At(width, y);
-        const auto between = [&](int from, int to) {  // Columns from..to - 1, within the row.
-            std::array<double, 5> sum{};
-            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] = At(to, y)[i] - At(from, y)[i];
-            return sum;
-        };
-        const int from = x - half, to = x + half + 1;
-        if (from >= 0 && to <= width) return between(from, to);
-        std::array<double, 5> first = from < 0 ? between(from + width, width) : between(from, width);
-        const std::array<double, 5> second = from < 0 ? between(0, to) : between(0, to - width);
-        for (std::size_t i = 0; i < first.size(); ++i) first[i] += second[i];
-        return first;
-    }
-};
+// Adds a pixel's tally, of `weight`, to `sum`.
+void AddPixel(Tally& sum, const std::uint8_t* pixel, float weight) {
+    const Color c(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f);
+    // Most of a map is too dark in some colour to be ice.
+    const float ice = std::min({pixel[0], pixel[1], pixel[2]}) < 0.3f * 255 ? 0 : Icy(c), bare = (1 - ice) * weight;
+    sum[0] += ice * weight, sum[1] += c.r * bare, sum[2] += c.g * bare, sum[3] += c.b * bare, sum[4] += bare;
+}
 
-// The share of ice over the disc about a pixel, and the colour of what is not ice there.
+// The share of ice over the disc about a point, and the colour of what is not ice there.
 struct Around {
     float share = 0;
     Color bare;
 };
 
-class Disc {
-public:
-    explicit Disc(const Bitmap& map)
-        : rows_(map),
-          height_(map.height),
-          rowAngle_(std::numbers::pi / map.height),
-          columnAngle_(2 * std::numbers::pi / map.width) {}
+Around Mix(const Around& a, const Around& b, float t) {
+    return {Lerp(a.share, b.share, t), Lerp(a.bare, b.bare, t)};
+}
 
-    Around At(int x, int y) {
-        // Row by row, each weighted by the ground that one of its pixels covers.
-        const int reach = static_cast<int>(Reach / rowAngle_);
-        std::array<double, 5> sum{};
-        double area = 0;
+// The disc about each cell of a coarser copy of the map, some four cells to its radius: the disc is wide, and the
+// share of ice changes little from one pixel to the next. A cell is a square of pixels, a power of two wide, of which
+// the maps' widths are multiples.
+class IceField {
+public:
+    explicit IceField(const Bitmap& map) : cell_(CellOf(map)), width_(map.width / cell_), height_(map.height / cell_) {
+        const std::vector<Tally> cells = Cells(map);
+        // Running sums along each row of cells, round the wrap.
+        std::vector<Tally> sums(static_cast<std::size_t>(width_ + 1) * height_);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) Sum(sums, x + 1, y) = Sum(sums, x, y) + cells[Index(x, y)];
+        }
+        const double rowAngle = Pi / height_, columnAngle = 2 * Pi / width_;
+        const int reach = static_cast<int>(Reach / rowAngle);
+        // How many cells the disc reaches across, from its middle, on each of its rows; how much ground a cell of
+        // each row of the map covers.
+        std::vector<double> across, shrink;
         for (int dy = -reach; dy <= reach; ++dy) {
-            const int row = std::clamp(y + dy, 0, height_ - 1);
-            const double across = std::sqrt(std::max(Reach * Reach - dy * rowAngle_ * dy * rowAngle_, 0.0));
-            const double shrink = std::max(std::cos(RowLatitude(row, height_)), 1e-6);
-            const int half =
-                static_cast<int>(std::min(across / (columnAngle_ * shrink), static_cast<double>(rows_.width)));
-            const std::array<double, 5> part = rows_.Over(x, row, half);
-            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += part[i] * shrink;
-            area += std::min(2 * half + 1, rows_.width) * shrink;
+            across.push_back(std::sqrt(std::max(Reach * Reach - dy * rowAngle * dy * rowAngle, 0.0)) / columnAngle);
         }
-        const double bare = std::max(sum[4], 1e-9);
-        return {static_cast<float>(sum[0] / area),
-                Color(static_cast<float>(sum[1] / bare), static_cast<float>(sum[2] / bare),
-                      static_cast<float>(sum[3] / bare))};
+        for (int y = 0; y < height_; ++y) shrink.push_back(std::max(std::cos(RowLatitude(y, height_)), 1e-6));
+        around_.resize(cells.size());
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                // Row by row, each weighted by the ground that one of its cells covers.
+                Tally sum{};
+                float area = 0;
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    const int row = std::clamp(y + dy, 0, height_ - 1);
+                    const double ground = shrink[static_cast<std::size_t>(row)];
+                    const int half =
+                        static_cast<int>(std::min(across[static_cast<std::size_t>(dy + reach)] / ground, 1e6));
+                    sum = sum + Over(sums, x, row, half) * static_cast<float>(ground);
+                    area += static_cast<float>(std::min(2 * half + 1, width_) * ground);
+                }
+                const float bare = std::max(sum[4], 1e-9f);
+                around_[Index(x, y)] = {sum[0] / area, Color(sum[1] / bare, sum[2] / bare, sum[3] / bare)};
+            }
+        }
+        // A cell is near ice when it or one of the cells about it has some.
+        near_.resize(cells.size());
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (around_[Index(x, y)].share == 0) continue;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        near_[Index((x + dx + width_) % width_, std::clamp(y + dy, 0, height_ - 1))] = true;
+                    }
+                }
+            }
+        }
     }
 
-private:
-    RowSums rows_;
-    int height_;
-    double rowAngle_, columnAngle_;
-};
-
-// The disc is wide: it is worked out on a coarse grid, and between its points it is interpolated.
-constexpr int GridStep = 4;
-
-class AroundGrid {
-public:
-    explicit AroundGrid(const Bitmap& map)
-        : columns_((map.width + GridStep - 1) / GridStep), rows_((map.height - 1) / GridStep + 2) {
-        Disc disc(map);
-        for (int j = 0; j < rows_; ++j) {
-            for (int i = 0; i < columns_; ++i)
-                points_.push_back(disc.At(i * GridStep, std::min(j * GridStep, map.height - 1)));
-        }
-    }
-
+    // Between the middles of the cells.
     Around At(int x, int y) const {
-        const int i = x / GridStep, j = y / GridStep;
-        const float tx = static_cast<float>(x % GridStep) / GridStep, ty = static_cast<float>(y % GridStep) / GridStep;
-        const auto point = [&](int di, int dj) -> const Around& {
-            return points_[static_cast<std::size_t>(std::min(j + dj, rows_ - 1)) * columns_ + (i + di) % columns_];
+        const float fx = (x + 0.5f) / cell_ - 0.5f, fy = std::max((y + 0.5f) / cell_ - 0.5f, 0.0f);
+        const int i = static_cast<int>(std::floor(fx)), j = static_cast<int>(fy);
+        const float tx = fx - i, ty = fy - j;
+        const auto cell = [&](int di, int dj) -> const Around& {
+            return around_[Index(((i + di) % width_ + width_) % width_, std::min(j + dj, height_ - 1))];
         };
-        const auto mix = [](const Around& a, const Around& b, float t) {
-            return Around{Lerp(a.share, b.share, t), Lerp(a.bare, b.bare, t)};
-        };
-        return mix(mix(point(0, 0), point(1, 0), tx), mix(point(0, 1), point(1, 1), tx), ty);
+        return Mix(Mix(cell(0, 0), cell(1, 0), tx), Mix(cell(0, 1), cell(1, 1), tx), ty);
     }
+    // No ice lies near the pixel.
+    bool Bare(int x, int y) const { return !near_[Index(x / cell_, y / cell_)]; }
 
 private:
-    int columns_, rows_;
-    std::vector<Around> points_;
+    static int CellOf(const Bitmap& map) {
+        const int reach = static_cast<int>(Reach / (Pi / map.height));
+        int cell = 1;
+        while (cell * 8 <= reach) cell *= 2;
+        return cell;
+    }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    Tally& Sum(std::vector<Tally>& sums, int x, int y) const {
+        return sums[static_cast<std::size_t>(y) * (width_ + 1) + x];
+    }
+    const Tally& Sum(const std::vector<Tally>& sums, int x, int y) const {
+        return sums[static_cast<std::size_t>(y) * (width_ + 1) + x];
+    }
+
+    // The mean tally of each cell.
+    std::vector<Tally> Cells(const Bitmap& map) const {
+        std::vector<Tally> cells(static_cast<std::size_t>(width_) * height_);
+        const float share = 1.0f / static_cast<float>(cell_ * cell_);
+        for (int y = 0; y < height_ * cell_; ++y) {
+            const std::uint8_t* pixel = &map.bytes[static_cast<std::size_t>(y) * map.width * 4];
+            for (int x = 0; x < width_ * cell_; ++x, pixel += 4)
+                AddPixel(cells[Index(x / cell_, y / cell_)], pixel, share);
+        }
+        return cells;
+    }
+
+    // The sums over the cells from `x - half` to `x + half` of a row, round the wrap; the whole row at most.
+    Tally Over(const std::vector<Tally>& sums, int x, int y, int half) const {
+        if (2 * half + 1 >= width_) return Sum(sums, width_, y);
+        const int from = x - half, to = x + half + 1;
+        const auto between = [&](int a, int b) { return Sum(sums, b, y) - Sum(sums, a, y); };
+        if (from < 0) return between(from + width_, width_) + between(0, to);
+        if (to > width_) return between(from, width_) + between(0, to - width_);
+        return between(from, to);
+    }
+
+    int cell_, width_, height_;
+    std::vector<Around> around_;
+    std::vector<bool> near_;
 };
 
 }  // namespace
 
 Bitmap MarkPaintedIce(Bitmap map) {
-    const AroundGrid grid(map);
+    const IceField field(map);
     for (int y = 0; y < map.height; ++y) {
         const double polarness = std::abs(std::sin(RowLatitude(y, map.height)));
         const float polar = SmoothStep(InverseLerp(0.75f, 0.85f, static_cast<float>(polarness)));
         for (int x = 0; x < map.width; ++x) {
-            const Around around = grid.At(x, y);
+            std::uint8_t* pixel = &map.bytes[(static_cast<std::size_t>(y) * map.width + x) * 4];
+            if (field.Bare(x, y)) {
+                pixel[3] = 0;
+                continue;
+            }
+            const Around around = field.At(x, y);
             const float band = SmoothStep(InverseLerp(0.15f, 0.35f, around.share)) *
-                               (1 - SmoothStep(InverseLerp(0.6f, 0.8f, around.share)));
-            Color c = map.At(x, y);
-            c = Lerp(c, around.bare, SmoothStep(InverseLerp(0, 0.5f, Icy(c))) * band * polar);
-            c.a = around.share;
-            map.Set(x, y, c);
+                               (1 - SmoothStep(InverseLerp(0.6f, 0.8f, around.share))) * polar;
+            if (band > 0) {
+                Color c = map.At(x, y);
+                c = Lerp(c, around.bare, SmoothStep(InverseLerp(0, 0.5f, Icy(c))) * band);
+                map.Set(x, y, c);
+            }
+            pixel[3] = static_cast<std::uint8_t>(Clamp01(around.share) * 255 + 0.5f);
         }
     }
     return map;
