@@ -45,7 +45,8 @@ void main() {
 
     float depth = uWater.x - height;
     float painted = PaintedSea(albedo);
-    if (uPaintedSeas > 0.0) {
+    // Most of a planet is nowhere near its ice.
+    if (uPaintedSeas > 0.0 && ground.a > 0.0) {
         // Painted ice is land: it takes the light as the ground does, and is no brighter than snow under that light.
         // It is a sheet where about half the ground about is ice, so that its edge is soft and follows neither the
         // map's pixels nor the parallel along which such maps cut their sea ice; noise that wraps the poles frays it.
