@@ -57,7 +57,8 @@ void main() {
     float share = across / (uEdges.y - uEdges.x);
     float band = smoothstep(0.0, 0.3, share) * smoothstep(1.0, 0.6, share) * uAmong * (1.0 - smoothstep(0.5, 2.0, depth));
     float glow = 0.3 + 2.4 * pow(towardsSun, 8.0);
-    vec3 haze = uColor * band * glow * 0.08 / max(abs(ray.y), 0.12);
+    // Grazing the far rim, the sight leaves the dust: the band fades there rather than ending in a hard line.
+    vec3 haze = uColor * band * glow * 0.08 * smoothstep(0.0, 0.2, abs(ray.y)) / max(abs(ray.y), 0.12);
     if (rocks >= 1.0) {
         fragColor = vec4(RollOff(haze), 0.0);
         return;
