@@ -63,51 +63,8 @@ Around Mix(const Around& a, const Around& b, float t) {
 class IceField {
 public:
     explicit IceField(const Bitmap& map) : cell_(CellOf(map)), width_(map.width / cell_), height_(map.height / cell_) {
-        const std::vector<Tally> cells = Cells(map);
-        // Running sums along each row of cells, round the wrap.
-        std::vector<Tally> sums(static_cast<std::size_t>(width_ + 1) * height_);
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) Sum(sums, x + 1, y) = Sum(sums, x, y) + cells[Index(x, y)];
-        }
-        const double rowAngle = Pi / height_, columnAngle = 2 * Pi / width_;
-        const int reach = static_cast<int>(Reach / rowAngle);
-        // How many cells the disc reaches across, from its middle, on each of its rows; how much ground a cell of
-        // each row of the map covers.
-        std::vector<double> across, shrink;
-        for (int dy = -reach; dy <= reach; ++dy) {
-            across.push_back(std::sqrt(std::max(Reach * Reach - dy * rowAngle * dy * rowAngle, 0.0)) / columnAngle);
-        }
-        for (int y = 0; y < height_; ++y) shrink.push_back(std::max(std::cos(RowLatitude(y, height_)), 1e-6));
-        around_.resize(cells.size());
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                // Row by row, each weighted by the ground that one of its cells covers.
-                Tally sum{};
-                float area = 0;
-                for (int dy = -reach; dy <= reach; ++dy) {
-                    const int row = std::clamp(y + dy, 0, height_ - 1);
-                    const double ground = shrink[static_cast<std::size_t>(row)];
-                    const int half =
-                        static_cast<int>(std::min(across[static_cast<std::size_t>(dy + reach)] / ground, 1e6));
-                    sum = sum + Over(sums, x, row, half) * static_cast<float>(ground);
-                    area += static_cast<float>(std::min(2 * half + 1, width_) * ground);
-                }
-                const float bare = std::max(sum[4], 1e-9f);
-                around_[Index(x, y)] = {sum[0] / area, Color(sum[1] / bare, sum[2] / bare, sum[3] / bare)};
-            }
-        }
-        // A cell is near ice when it or one of the cells about it has some.
-        near_.resize(cells.size());
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                if (around_[Index(x, y)].share == 0) continue;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        near_[Index((x + dx + width_) % width_, std::clamp(y + dy, 0, height_ - 1))] = true;
-                    }
-                }
-            }
-        }
+        ShareAbout(RowSums(Cells(map)));
+        MarkNear();
     }
 
     // Between the middles of the cells.
@@ -136,6 +93,73 @@ private:
     }
     const Tally& Sum(const std::vector<Tally>& sums, int x, int y) const {
         return sums[static_cast<std::size_t>(y) * (width_ + 1) + x];
+    }
+
+    // Running sums along each row of cells, round the wrap.
+    std::vector<Tally> RowSums(const std::vector<Tally>& cells) const {
+        std::vector<Tally> sums(static_cast<std::size_t>(width_ + 1) * height_);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) Sum(sums, x + 1, y) = Sum(sums, x, y) + cells[Index(x, y)];
+        }
+        return sums;
+    }
+
+    // How far the disc reaches, in rows of cells; how many cells it reaches across from its middle on each of its
+    // rows, at the equator; how much ground a cell of each row of the map covers.
+    struct Disc {
+        int reach = 0;
+        std::vector<double> across, ground;
+    };
+
+    Disc DiscOnTheMap() const {
+        const double rowAngle = Pi / height_, columnAngle = 2 * Pi / width_;
+        Disc disc{static_cast<int>(Reach / rowAngle), {}, {}};
+        for (int dy = -disc.reach; dy <= disc.reach; ++dy) {
+            disc.across.push_back(std::sqrt(std::max(Reach * Reach - dy * rowAngle * dy * rowAngle, 0.0)) /
+                                  columnAngle);
+        }
+        for (int y = 0; y < height_; ++y) disc.ground.push_back(std::max(std::cos(RowLatitude(y, height_)), 1e-6));
+        return disc;
+    }
+
+    // The share of ice over the disc about each cell, and the colour of what is not ice there.
+    void ShareAbout(const std::vector<Tally>& sums) {
+        const Disc disc = DiscOnTheMap();
+        around_.resize(static_cast<std::size_t>(width_) * height_);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) around_[Index(x, y)] = OverDisc(sums, x, y, disc);
+        }
+    }
+
+    // Row by row, each weighted by the ground that one of its cells covers.
+    Around OverDisc(const std::vector<Tally>& sums, int x, int y, const Disc& disc) const {
+        Tally sum{};
+        float area = 0;
+        for (int dy = -disc.reach; dy <= disc.reach; ++dy) {
+            const int row = std::clamp(y + dy, 0, height_ - 1);
+            const double ground = disc.ground[static_cast<std::size_t>(row)];
+            const int half =
+                static_cast<int>(std::min(disc.across[static_cast<std::size_t>(dy + disc.reach)] / ground, 1e6));
+            sum = sum + Over(sums, x, row, half) * static_cast<float>(ground);
+            area += static_cast<float>(std::min(2 * half + 1, width_) * ground);
+        }
+        const float bare = std::max(sum[4], 1e-9f);
+        return {sum[0] / area, Color(sum[1] / bare, sum[2] / bare, sum[3] / bare)};
+    }
+
+    // A cell is near ice when it or one of the cells about it has some.
+    void MarkNear() {
+        near_.resize(around_.size());
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (around_[Index(x, y)].share == 0) continue;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        near_[Index((x + dx + width_) % width_, std::clamp(y + dy, 0, height_ - 1))] = true;
+                    }
+                }
+            }
+        }
     }
 
     // The mean tally of each cell.
