@@ -19,24 +19,29 @@ out vec4 vColor;
 out vec3 vLight;
 out vec3 vShape;  // Two seeds; pixels across.
 
-void main() {
-    float radius = mix(uEdges.x, uEdges.y, aOrbit.x);
-    // The patch repeats across and along the ring, and each rock shows in the repeat nearest the eye, so that it keeps
-    // its place as the eye moves: a rock leaves at one end of the patch as its twin comes in at the other, both where
-    // the patch has faded out.
+// How far a rock at this radius has turned from where it started: the farther out, the slower.
+float AngleAt(float radius) {
+    return aOrbit.y + uTurn * pow(uEdges.x / radius, 1.5);
+}
+
+// Moves a rock into the patch about the eye, and gives how far it shows there. The patch repeats across and along the
+// ring, and each rock shows in the repeat nearest the eye, so that it keeps its place as the eye moves: a rock leaves
+// at one end of the patch as its twin comes in at the other, both where the patch has faded out.
+float IntoPatch(out float radius, out float angle) {
     // The rocks' shares of the way out pile up towards the middle of the belt; spread evenly, they fill the patch.
     float even = aOrbit.x < 0.5 ? 2.0 * aOrbit.x * aOrbit.x : 1.0 - 2.0 * (1.0 - aOrbit.x) * (1.0 - aOrbit.x);
-    float across = fract(even - uPatch.x / max(uPatch.z, 1e-6) + 0.5) - 0.5;
-    if (uPatch.z > 0.0) radius = max(uPatch.x + across * uPatch.z, 1e-3);
-    float angle = aOrbit.y + uTurn * pow(uEdges.x / radius, 1.5);
-    float shown = 1.0;
-    if (uPatch.z > 0.0) {
-        float span = uPatch.w / radius;
-        float along = fract((angle - uPatch.y) / span + 0.5) - 0.5;
-        angle = uPatch.y + along * span;
-        float inside = step(uEdges.x, radius) * step(radius, uEdges.y);
-        shown = uPatchShown * inside * (1.0 - smoothstep(0.3, 0.5, length(vec2(along, across))));
-    }
+    float across = fract(even - uPatch.x / uPatch.z + 0.5) - 0.5;
+    radius = max(uPatch.x + across * uPatch.z, 1e-3);
+    float span = uPatch.w / radius;
+    float along = fract((AngleAt(radius) - uPatch.y) / span + 0.5) - 0.5;
+    angle = uPatch.y + along * span;
+    float inside = step(uEdges.x, radius) * step(radius, uEdges.y);
+    return uPatchShown * inside * (1.0 - smoothstep(0.3, 0.5, length(vec2(along, across))));
+}
+
+void main() {
+    float radius = mix(uEdges.x, uEdges.y, aOrbit.x), angle = AngleAt(radius), shown = 1.0;
+    if (uPatch.z > 0.0) shown = IntoPatch(radius, angle);
     vec4 p = uClip * vec4(sin(angle) * radius, aOrbit.z * uEdges.z, cos(angle) * radius, 1.0);
     vec4 toSun = uClip * vec4(-sin(angle), 0.0, -cos(angle), 0.0);
     float pixels = mix(uPixels.x, uPixels.y, aOrbit.w) / max(p.w, 1e-6);

@@ -73,15 +73,16 @@ int Belt::DrawnAsteroids() const {
 void Belt::Draw(const SpaceView& view) {
     const float outer = std::max(innerRadius, outerRadius);
     if (!(outer > 0)) return;
-    const float inner = std::max(std::min(innerRadius, outerRadius) / outer, 0.01f);
+    const Vec3 edges(std::max(std::min(innerRadius, outerRadius) / outer, 0.01f), 1, halfThickness);
     const Projection placement = view.Place(PositionInSpace(Owner()), Owner().Rotation(), DVec3(outer));
-    const float pixels = view.focalLength / glm::length(placement.eye);
+    const Vec3 eye(placement.eye);
+    const float pixels = view.focalLength / glm::length(eye);
     const Vec2 rockPixels = Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f;
     // The dust glows beyond the rocks close by, which stand out against it.
-    DrawDust(placement, Vec3(inner, 1, halfThickness), rockPixels);
+    DrawDust(placement, edges, rockPixels);
     Shader& shader = UseSpaceShader("belt.vert", "belt.frag", Blend::Over);
     shader.Set("uClip", placement.clip);
-    shader.Set("uEdges", Vec3(inner, 1, halfThickness));
+    shader.Set("uEdges", edges);
     shader.Set("uPixels", rockPixels);
     shader.Set("uLargest", 36 * view.pixelScale);
     shader.Set("uTurn", static_cast<float>(turned_));
@@ -90,11 +91,11 @@ void Belt::Draw(const SpaceView& view) {
     shader.Set("uColor", Rgb(color));
     SetRockSight(shader, rockPixels);
     // Seen from afar, all the rocks would pile up into a solid ring; farther still, none would show.
-    const float nearest = LeastDepth(view, DistanceToRocks(Vec3(placement.eye), Vec3(inner, 1, halfThickness)));
+    const float nearest = LeastDepth(view, DistanceToRocks(eye, edges));
     if (!(nearest < RockDepths.y && Middling(rockPixels) > RockPixels.x * nearest)) return;
     shader.Set("uPatch", Vec4(0));
     Rocks().Draw(Primitive::Points, 0, static_cast<int>(std::min<float>(DrawnAsteroids(), pixels * pixels / 12)));
-    DrawRocksAbout(shader, Vec3(placement.eye), Vec3(inner, 1, halfThickness));
+    DrawRocksAbout(shader, eye, edges);
 }
 
 void Belt::DrawRocksAbout(Shader& shader, Vec3 eye, Vec3 edges) const {

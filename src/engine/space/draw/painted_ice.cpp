@@ -88,18 +88,14 @@ private:
         return cell;
     }
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
-    Tally& Sum(std::vector<Tally>& sums, int x, int y) const {
-        return sums[static_cast<std::size_t>(y) * (width_ + 1) + x];
-    }
-    const Tally& Sum(const std::vector<Tally>& sums, int x, int y) const {
-        return sums[static_cast<std::size_t>(y) * (width_ + 1) + x];
-    }
+    // Where the running sum up to column `x` of row `y` is kept; each row holds one more than its cells.
+    std::size_t SumIndex(int x, int y) const { return static_cast<std::size_t>(y) * (width_ + 1) + x; }
 
     // Running sums along each row of cells, round the wrap.
     std::vector<Tally> RowSums(const std::vector<Tally>& cells) const {
         std::vector<Tally> sums(static_cast<std::size_t>(width_ + 1) * height_);
         for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) Sum(sums, x + 1, y) = Sum(sums, x, y) + cells[Index(x, y)];
+            for (int x = 0; x < width_; ++x) sums[SumIndex(x + 1, y)] = sums[SumIndex(x, y)] + cells[Index(x, y)];
         }
         return sums;
     }
@@ -176,9 +172,9 @@ private:
 
     // The sums over the cells from `x - half` to `x + half` of a row, round the wrap; the whole row at most.
     Tally Over(const std::vector<Tally>& sums, int x, int y, int half) const {
-        if (2 * half + 1 >= width_) return Sum(sums, width_, y);
+        if (2 * half + 1 >= width_) return sums[SumIndex(width_, y)];
         const int from = x - half, to = x + half + 1;
-        const auto between = [&](int a, int b) { return Sum(sums, b, y) - Sum(sums, a, y); };
+        const auto between = [&](int a, int b) { return sums[SumIndex(b, y)] - sums[SumIndex(a, y)]; };
         if (from < 0) return between(from + width_, width_) + between(0, to);
         if (to > width_) return between(from, width_) + between(0, to - width_);
         return between(from, to);

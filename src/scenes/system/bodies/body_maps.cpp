@@ -220,7 +220,7 @@ BodyMaps MakeBodyMaps() {
         .narrowRing = std::make_shared<SurfaceMap>("Uranus ring", PaintNarrowRing),
     };
     maps.giants.push_back(std::make_shared<SurfaceMap>(
-        "Jupiter", [] { return EvenOutPolarRows(RetouchJupiter(LoadPlanetPicture("jupiter.jpg"))); }));
+        "Jupiter", [] { return GlobeOfPhotograph(RetouchJupiter(LoadPlanetPicture("jupiter.jpg")), false); }));
     for (const char* giant : {"Saturn", "Uranus", "Neptune"}) maps.giants.push_back(Photographed(giant));
     maps.plainGround = Ground("Generated", maps.barren.front(), maps.reliefs.front(), nullptr, 1);
     maps.solarGrounds = SolarMaterials(maps);
