@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/net/addresses.h"
 #include "core/net/bypass_https.h"
 #include "core/net/loading_deadline.h"
@@ -111,13 +113,17 @@ Request ServerRequest(std::string uri, std::size_t maxReplyBytes, std::optional<
             .toCatalogue = true};
 }
 
+// A resubmission after a 401 is the same request, so it gets no time of its own: it must end within the deadline of
+// the first send, or sooner with the loading that waits on it.
 Task RunRequest(Request request, ReplyReader read, Completion action) {
     request.http.deadline = Config().requestDeadline;
     request.http.due = LoadingDeadline::Due();
+    const auto firstDue = RequestClock()() + request.http.deadline;
     for (int resubmissions = 0;; ++resubmissions) {
         HttpCall call(request.http);
         co_await call;
         if (Conclude(request, call.Reply(), resubmissions, read, action)) co_return;
+        request.http.due = std::min(request.http.due.value_or(firstDue), firstDue);
     }
 }
 

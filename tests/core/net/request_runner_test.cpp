@@ -98,6 +98,16 @@ TEST_F(RequestRunnerTest, AReplyThatNeverEndsFailsByTheSetDeadlineLikeALostConne
     EXPECT_THAT(outcomes, ElementsAre(false));
 }
 
+// Each 401 takes most of the deadline, so that only a request whose resubmissions had deadlines of their own would
+// reach the 200.
+TEST_F(RequestRunnerTest, ResubmissionsShareTheRequestsDeadline) {
+    server.Script({{401, "...", false, true}, {401, "...", false, true}, {200, "{}"}});
+    Config().requestDeadline = std::chrono::seconds(2);
+    Finish(Ask());
+    EXPECT_THAT(log, ElementsAre("...", Resubmitted, std::string(WentWrong) + "No whole reply by the time it was due"));
+    EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
 TEST_F(RequestRunnerTest, ACallbackThatThrowsOnTrueIsCalledAgainWithFalse) {
     server.Script({{200, "{}"}});
     Finish(RunRequest(ServerRequest(ServerUri("/ask"), ReplyCap::Statistics), Read, [this](bool succeeded) {
