@@ -4,10 +4,12 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -17,8 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Without O_NONBLOCK, opening a pipe waits for a writer, for ever if none comes.
 int OpenForReading(const fs::path& path) {
-    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
 }  // namespace
@@ -40,13 +43,20 @@ void WriteFile(const fs::path& path, std::string_view content) {
 
 ReadableFile::ReadableFile(const fs::path& path) : ReadableFile(path, OpenForReading(path)) {
     if (descriptor_ < 0) throw Failure("read");
+    RequireRegular();
 }
 
 std::optional<ReadableFile> ReadableFile::IfPresent(const fs::path& path) {
     ReadableFile file(path, OpenForReading(path));
-    if (file.descriptor_ >= 0) return file;
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    throw file.Failure("read");
+    if (file.descriptor_ < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (file.descriptor_ < 0) throw file.Failure("read");
+    file.RequireRegular();
+    return file;
+}
+
+void ReadableFile::RequireRegular() const {
+    if (!S_ISREG(Status().st_mode))
+        throw std::runtime_error(fmt::format("Cannot read {}: it is not a regular file", path_.string()));
 }
 
 ReadableFile::~ReadableFile() {
@@ -63,18 +73,24 @@ struct stat ReadableFile::Status() const {
 }
 
 std::string ReadableFile::Content() const {
+    return *ContentUpTo(std::numeric_limits<std::ptrdiff_t>::max());
+}
+
+std::optional<std::string> ReadableFile::ContentUpTo(std::size_t most) const {
     // One byte more than it holds now, so that the first read already tells whether it ends there.
-    std::string content(Status().st_size + 1, '\0');
+    std::string content(std::min<std::size_t>(Status().st_size, most) + 1, '\0');
     std::size_t filled = 0;
-    while (true) {
-        if (filled == content.size()) content.resize(content.size() * 2);
+    while (filled <= most) {
+        if (filled == content.size()) content.resize(std::min(content.size() * 2, most + 1));
         const ssize_t got = pread(descriptor_, content.data() + filled, content.size() - filled, off_t(filled));
-        if (got == 0) break;
+        if (got == 0) {
+            content.resize(filled);
+            return content;
+        }
         if (got < 0 && errno != EINTR) throw Failure("read");
         if (got > 0) filled += got;
     }
-    content.resize(filled);
-    return content;
+    return std::nullopt;
 }
 
 std::runtime_error ReadableFile::Failure(std::string_view action) const {

@@ -17,8 +17,9 @@ std::filesystem::path ResourcePath(std::string_view relative);
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
-// A file open for reading. A file that another process puts in its place meanwhile leaves what this reads unchanged,
-// so its status and its content are of one and the same version. Failures throw std::runtime_error, naming the file.
+// A regular file open for reading; anything else at the path (a folder, a pipe, a device) cannot be read. A file that
+// another process puts in its place meanwhile leaves what this reads unchanged, so its status and its content are of
+// one and the same version. Failures throw std::runtime_error, naming the file.
 class ReadableFile {
 public:
     explicit ReadableFile(const std::filesystem::path& path);
@@ -33,9 +34,12 @@ public:
     struct stat Status() const;
     // Everything up to its end, however long it has grown since it was opened.
     std::string Content() const;
+    // The same, or none when it holds more than `most` bytes, which are then not all read.
+    std::optional<std::string> ContentUpTo(std::size_t most) const;
 
 private:
     ReadableFile(std::filesystem::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+    void RequireRegular() const;
     // Of the last call that failed, by errno.
     std::runtime_error Failure(std::string_view action) const;
 

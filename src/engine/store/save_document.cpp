@@ -26,6 +26,14 @@ SaveDocument::SaveDocument(std::string text) : text_(std::move(text)) {
     }
 }
 
+SaveDocument SaveDocument::Unreadable(std::string why) {
+    SaveDocument document;
+    // Unlike any text read, so that a file read later is always taken in.
+    document.text_.clear();
+    document.damage_ = std::move(why);
+    return document;
+}
+
 void SaveDocument::IndexEntries() {
     SaveReader reader(text_, text_.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
     reader.BeginObject();

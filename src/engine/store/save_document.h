@@ -23,6 +23,8 @@ public:
     // A file that holds no key.
     SaveDocument() : text_("{\n}") {}
     explicit SaveDocument(std::string text);
+    // A file that cannot be read at all, for the reason given; it holds no entry.
+    static SaveDocument Unreadable(std::string why);
 
     const std::string& Text() const { return text_; }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }

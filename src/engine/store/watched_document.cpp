@@ -1,5 +1,6 @@
 #include "engine/store/watched_document.h"
 
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include "engine/base/files.h"
@@ -9,6 +10,10 @@ namespace Engine {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The app's own save file holds about 1 MB after a long tour. A file far beyond that is not read whole, which could
+// take more memory than there is.
+constexpr std::size_t LargestFile = 64 << 20;
 
 // What a call to the file system throws, as the store reports it.
 template <class Call>
@@ -36,8 +41,11 @@ const SaveDocument* WatchedDocument::Reread(const std::filesystem::path& path) {
     if (!file) return nullptr;
     const Stamp stamp = StampOf(file->Status());
     const bool settled = HasSettled(stamp);
-    std::string text = file->Content();
-    if (!document_ || document_->Text() != text) document_.emplace(std::move(text));
+    std::optional<std::string> text = file->ContentUpTo(LargestFile);
+    if (!text)
+        document_ = SaveDocument::Unreadable(fmt::format("{} is larger than any save file", path.string()));
+    else if (!document_ || document_->Text() != *text)
+        document_.emplace(std::move(*text));
     vouchedBy_ = settled ? std::optional(stamp) : std::nullopt;
     return &*document_;
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,12 +95,14 @@ TEST_F(RecoveryTest, ADamagedFileWithoutRoomToSpareStartsWithWhatCanBeReadAndIsK
     EXPECT_FALSE(fs::exists(Companion(".tmp")));
 }
 
-// A folder in the file's place, or a file that this user may not read: the app starts on its defaults, keeps what it
-// saves in memory and leaves the thing as it stands.
+// A folder in the file's place, a pipe, a device, or a file that this user may not read: the app starts on its
+// defaults, keeps what it saves in memory and leaves the thing as it stands.
 TEST_F(RecoveryTest, ASaveFileThatCannotBeReadIsLeftAlone) {
     const fs::path path = Saves().Path();
     const std::function<void()> obstacles[] = {
         [&] { fs::create_directory(path); },
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", path); },
         [&] {
             WriteFile(path, "{\n}");
             fs::permissions(path, fs::perms::none);
@@ -109,7 +112,7 @@ TEST_F(RecoveryTest, ASaveFileThatCannotBeReadIsLeftAlone) {
         fs::remove_all(path);
         obstacles[obstacle]();
         // Nothing stops root from reading.
-        if (obstacle == 1 && geteuid() == 0) continue;
+        if (obstacle == 3 && geteuid() == 0) continue;
         const fs::file_status before = fs::status(path);
         Restart();
         EXPECT_TRUE(Saves().WhyUnkept()) << obstacle;
@@ -122,6 +125,19 @@ TEST_F(RecoveryTest, ASaveFileThatCannotBeReadIsLeftAlone) {
         EXPECT_EQ(fs::status(path).permissions(), before.permissions());
         EXPECT_FALSE(fs::exists(Companion(".tmp")));
     }
+}
+
+// Read whole, a file of 64 GB would take more memory than there is.
+TEST_F(RecoveryTest, AFileFarLargerThanAnySaveFileIsDamaged) {
+    constexpr std::uintmax_t Huge = std::uintmax_t(64) << 30;
+    Saves().Save("lost", 1);
+    fs::resize_file(Saves().Path(), Huge);
+    Restart();
+    EXPECT_FALSE(Saves().KeyExists("lost"));
+    EXPECT_FALSE(Saves().WhyUnkept());
+    Saves().Save("new", 2);
+    EXPECT_EQ(Saves().Load<int>("new"), 2);
+    EXPECT_EQ(fs::file_size(Companion(".damaged")), Huge);
 }
 
 // Each kind that a file may hold under a key, with a value of it that loads and one that does not.
