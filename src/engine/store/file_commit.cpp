@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -28,6 +29,18 @@ int OpenFolder(const fs::path& path) {
     const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) throw StorageError("open", path);
     return folder;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// The file that a symbolic link at `path` points to, however many links lead there; `path` itself otherwise.
+fs::path Resolved(const fs::path& path) {
+    std::error_code unreachable;
+    if (!fs::is_symlink(path, unreachable)) return path;
+    const fs::path target = fs::weakly_canonical(path, unreachable);
+    return unreachable ? path : target;
 }
 
 bool WriteAll(int file, std::string_view content) {
@@ -61,16 +74,20 @@ FileCommit::FileCommit(fs::path path, Durability durability, const CommitSteps& 
     : durability_(durability),
       steps_(steps),
       path_(std::move(path)),
-      temporary_(path_.string() + ".tmp"),
-      backup_(path_.string() + ".tmp.bak"),
-      folderPath_(path_.has_parent_path() ? path_.parent_path() : ".") {
+      target_(Resolved(path_)),
+      temporary_(target_.string() + ".tmp"),
+      backup_(target_.string() + ".tmp.bak"),
+      folderPath_(FolderOf(path_)),
+      targetFolderPath_(FolderOf(target_)) {
     CreateFolder();
     // The lock is on the folder because the file itself changes identity with every commit.
     folder_ = OpenFolder(folderPath_);
     while (flock(folder_, LOCK_EX) != 0 && errno == EINTR) continue;
+    targetFolder_ = target_ == path_ ? folder_ : OpenFolder(targetFolderPath_);
 }
 
 FileCommit::~FileCommit() {
+    if (targetFolder_ != folder_) close(targetFolder_);
     close(folder_);
 }
 
@@ -80,13 +97,13 @@ FileCommit::~FileCommit() {
 void FileCommit::Replace(std::string_view content) {
     try {
         WriteTemporary(content);
-        Rename(temporary_, path_);
+        Rename(temporary_, target_);
     } catch (const StoreError&) {
         // What a full disk cut short would hold its room until the next save.
         unlink(temporary_.c_str());
         throw;
     }
-    if (!Flush(folder_, folderPath_)) throw StorageError("flush", folderPath_);
+    if (!Flush(targetFolder_, targetFolderPath_)) throw StorageError("flush", targetFolderPath_);
     // Where the rename was an exchange, the old file stands there now.
     unlink(temporary_.c_str());
     // Left by an earlier build, which moved the old file aside while it swapped.
@@ -112,13 +129,22 @@ void FileCommit::CreateFolder() const {
 void FileCommit::WriteTemporary(std::string_view content) const {
     const int file = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) throw StorageError("create", temporary_);
-    const bool written = WriteAll(file, content) && Flush(file, temporary_);
+    const bool written = TakeOverAccess(file) && WriteAll(file, content) && Flush(file, temporary_);
     if (close(file) != 0 || !written) throw StorageError("write", temporary_);
 }
 
+// A user who keeps the file private, or an owner other than whoever runs the app, must not lose that to a save. Only
+// root may give a file away, and some file systems keep no owners or modes: there the new file stays as it was made.
+bool FileCommit::TakeOverAccess(int file) const {
+    struct stat old {};
+    if (stat(target_.c_str(), &old) != 0) return true;
+    const auto refusedAtMost = [](int result) { return result == 0 || errno == EPERM; };
+    return refusedAtMost(fchown(file, old.st_uid, old.st_gid)) && refusedAtMost(fchmod(file, old.st_mode & 07777));
+}
+
 bool FileCommit::RestoreBackup() {
-    if (Exists(path_) || !Exists(backup_)) return false;
-    Rename(backup_, path_);
+    if (Exists(target_) || !Exists(backup_)) return false;
+    Rename(backup_, target_);
     return true;
 }
 

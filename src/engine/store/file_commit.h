@@ -24,7 +24,8 @@ public:
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
 };
 
-// The right to replace one file, exclusive among processes for as long as this lives. Failures are StoreErrors.
+// The right to replace one file, exclusive among processes for as long as this lives. Where the file is a symbolic
+// link, what is replaced is the file it points to, and the link stays. Failures are StoreErrors.
 class FileCommit {
 public:
     // Creates the file's folder when it is missing.
@@ -33,7 +34,7 @@ public:
     FileCommit(const FileCommit&) = delete;
     FileCommit& operator=(const FileCommit&) = delete;
 
-    // Writes "<file>.tmp" and renames it over the file. A failure removes "<file>.tmp".
+    // Writes "<file>.tmp" with the file's mode and renames it over the file. A failure removes "<file>.tmp".
     void Replace(std::string_view content);
     // Brings back the file that an earlier build's swap left as "<file>.tmp.bak" when it was cut short. True when there
     // was one.
@@ -42,14 +43,18 @@ public:
 private:
     void CreateFolder() const;
     void WriteTemporary(std::string_view content) const;
+    // Gives the new file the mode and, where this process may, the owner of the one it replaces.
+    bool TakeOverAccess(int file) const;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
     // True at once for a cached commit.
     bool Flush(int file, const std::filesystem::path& path) const;
 
     Durability durability_;
     const CommitSteps& steps_;
-    std::filesystem::path path_, temporary_, backup_, folderPath_;
-    int folder_ = -1;
+    // `path_` is what the caller named, `target_` the file that is replaced, in the folder `targetFolderPath_`.
+    std::filesystem::path path_, target_, temporary_, backup_, folderPath_, targetFolderPath_;
+    // The folder of `path_`, which holds the lock, and that of `target_`, which holds its renames.
+    int folder_ = -1, targetFolder_ = -1;
 };
 
 }  // namespace Engine

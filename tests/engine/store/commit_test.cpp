@@ -61,6 +61,25 @@ TEST(FileCommitTest, AFlushedChangeIsOnStorageBeforeItReturns) {
     }
 }
 
+// A user may keep the file private, or elsewhere behind a link; saves keep both as they are.
+TEST(FileCommitTest, ASaveKeepsTheFilesModeAndReplacesWhatALinkPointsTo) {
+    const TemporaryDirectory folder;
+    const fs::path real = folder.Path() / "elsewhere/save";
+    SaveFile(real, Durability::Cached).Save("a", 1);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("elsewhere/save", folder.Path() / "save");
+    const StepLog log(folder.Path());
+    SaveFile linked(folder.Path() / "save", Durability::Flushed, log);
+    linked.Save("b", 2);
+    EXPECT_EQ(log.steps,
+              (Steps{"sync elsewhere/save.tmp", "rename elsewhere/save.tmp elsewhere/save", "sync elsewhere"}));
+    EXPECT_TRUE(fs::is_symlink(linked.Path()));
+    EXPECT_EQ(SaveFile(real).Load<int>("b"), 2);
+    EXPECT_EQ(SaveFile(real).Load<int>("a"), 1);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), {}), 1);
+}
+
 // Counts, in memory that both processes see, what the reader found. A miss is a look-up or load that failed, or a
 // count older than one read before.
 struct ReaderCounts {
