@@ -70,6 +70,10 @@ bool CommitSteps::Rename(const fs::path& from, const fs::path& to) const {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool CommitSteps::Link(const fs::path& from, const fs::path& to) const {
+    return link(from.c_str(), to.c_str()) == 0;
+}
+
 FileCommit::FileCommit(fs::path path, Durability durability, const CommitSteps& steps)
     : durability_(durability),
       steps_(steps),
@@ -108,6 +112,26 @@ void FileCommit::Replace(std::string_view content) {
     unlink(temporary_.c_str());
     // Left by an earlier build, which moved the old file aside while it swapped.
     unlink(backup_.c_str());
+}
+
+// A second name takes no room, and the old file stays whole in its place until the new one replaces it. Some file
+// systems have no second names, and none lets a user link another's file where protected_hardlinks is set: there the
+// old file is moved aside, and back should the new one fail.
+fs::path FileCommit::ReplaceKeepingOld(std::string_view content, std::string_view suffix) {
+    const fs::path kept = target_.string() + std::string(suffix);
+    unlink(kept.c_str());
+    if (steps_.Link(target_, kept)) {
+        Replace(content);
+        return kept;
+    }
+    Rename(target_, kept);
+    try {
+        Replace(content);
+    } catch (const StoreError&) {
+        steps_.Rename(kept, target_);
+        throw;
+    }
+    return kept;
 }
 
 // A new folder is an entry of the folder around it, which must reach storage as well.

@@ -22,6 +22,8 @@ public:
     virtual bool Sync(int file, const std::filesystem::path& path) const;
     // Puts `from` in the place of `to` in one step. The file that stood at `to` may be left at `from`.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // Gives the file `from` the second name `to`, which must be free.
+    virtual bool Link(const std::filesystem::path& from, const std::filesystem::path& to) const;
 };
 
 // The right to replace one file, exclusive among processes for as long as this lives. Where the file is a symbolic
@@ -36,6 +38,9 @@ public:
 
     // Writes "<file>.tmp" with the file's mode and renames it over the file. A failure removes "<file>.tmp".
     void Replace(std::string_view content);
+    // Replaces the file as Replace does, and keeps the old one as "<file><suffix>", in place of any file there. Returns
+    // where it is kept.
+    std::filesystem::path ReplaceKeepingOld(std::string_view content, std::string_view suffix);
     // Brings back the file that an earlier build's swap left as "<file>.tmp.bak" when it was cut short. True when there
     // was one.
     bool RestoreBackup();

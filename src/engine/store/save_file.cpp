@@ -1,10 +1,6 @@
 #include "engine/store/save_file.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "engine/base/log.h"
 
@@ -53,13 +49,7 @@ void SaveFile::Salvage() {
     const SaveDocument* document = document_.Current(path_);
     const std::optional<SaveDocument> salvaged = document ? document->Salvaged() : std::nullopt;
     if (!salvaged) return;
-    // A second name for the damaged file takes no room, and the file stays whole in its place until the salvaged
-    // entries replace it, whatever cuts this short.
-    const fs::path kept = path_.string() + ".damaged";
-    unlink(kept.c_str());
-    if (link(path_.c_str(), kept.c_str()) != 0)
-        throw StoreError(StoreFailure::Storage, fmt::format("Cannot keep {}: {}", kept.string(), std::strerror(errno)));
-    commit.Replace(salvaged->Text());
+    const fs::path kept = commit.ReplaceKeepingOld(salvaged->Text(), ".damaged");
     Log(fmt::format("The save file was damaged. It is kept as {}; its readable entries remain in use", kept.string()));
 }
 

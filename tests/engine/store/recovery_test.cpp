@@ -95,6 +95,39 @@ TEST_F(RecoveryTest, ADamagedFileWithoutRoomToSpareStartsWithWhatCanBeReadAndIsK
     EXPECT_FALSE(fs::exists(Companion(".tmp")));
 }
 
+// As on a file system without hard links, or for a file of another owner where protected_hardlinks is set.
+struct WithoutLinks : CommitSteps {
+    bool Link(const fs::path&, const fs::path&) const override {
+        errno = EPERM;
+        return false;
+    }
+};
+
+TEST_F(RecoveryTest, ADamagedFileIsMendedWhereItCannotHaveASecondName) {
+    Saves().Save("lost", "cut in the middle");
+    Saves().Save("kept", std::string(5'000, 'k'));
+    const std::string damaged = SavedText().substr(0, SavedText().find("middle"));
+    PutSavedText(damaged);
+    const WithoutLinks steps;
+    const auto start = [&] {
+        SaveFile file(Saves().Path(), Durability::Cached, steps, OnStorageFailure::GoOnInMemory);
+        file.Recover();
+        EXPECT_EQ(file.Load<std::string>("kept"), std::string(5'000, 'k'));
+        return file;
+    };
+    {
+        const RoomForOnly room(1'000);
+        EXPECT_TRUE(start().WhyUnkept());
+        EXPECT_EQ(SavedText(), damaged);
+    }
+    SaveFile file = start();
+    EXPECT_FALSE(file.WhyUnkept());
+    EXPECT_EQ(ReadFile(Companion(".damaged")), damaged);
+    file.Save("new", 2);
+    EXPECT_EQ(SaveFile(Saves().Path()).Load<int>("new"), 2);
+    EXPECT_FALSE(SaveFile(Saves().Path()).KeyExists("lost"));
+}
+
 // A folder in the file's place, a pipe, a device, or a file that this user may not read: the app starts on its
 // defaults, keeps what it saves in memory and leaves the thing as it stands.
 TEST_F(RecoveryTest, ASaveFileThatCannotBeReadIsLeftAlone) {
