@@ -11,7 +11,7 @@ float Relief(vec2 p) {
 // to the sheet, and a core that a photograph shows white would otherwise spread into a burnt-out blot. Where the
 // photograph itself burnt out, its light seen blurred still rises towards the heart, and that rise is drawn in place of
 // the flat white, with `weave` (about -0.5 to 0.5) for the clouds that the photograph lost there. The sky's own glow is
-// taken off, and the frame fades away.
+// taken off.
 vec3 PictureLight(vec2 p, float blur, float weave) {
     const vec3 Luma = vec3(0.3, 0.45, 0.25);
     vec2 uv = 0.5 + p * vec2(0.5, -0.5);
@@ -30,8 +30,10 @@ vec3 PictureLight(vec2 p, float blur, float weave) {
         heart = burnt * rise * rise * rise * 1.1;
         clouds = 1.0 + burnt * rise * weave;
     }
-    vec2 p2 = p * p;
-    float frame = smoothstep(1.0, 0.15, mix(dot(p, p), dot(p2, p2), 0.6));
+    // Towards its edges the faint light goes first, so that the cloud ends where its own light thins out, and what is
+    // left fades out round, well inside the edges, whatever the picture holds there.
+    float away = length(p), frame = smoothstep(0.97, 0.35, away), veil = 0.14 * smoothstep(0.3, 0.95, away);
+    photograph = max(photograph - veil, 0.0) / (1.0 - veil);
     vec3 p4 = photograph * photograph * photograph * photograph;
     return (photograph * (1.0 + 1.8 * photograph * photograph) / (1.0 + 1.2 * p4) + heart * photograph) * clouds * frame;
 }

@@ -129,6 +129,12 @@ Object* Scene3Globals::ShowObject(const std::string& name, bool isActive) {
     return nullptr;
 }
 
+void Scene3Globals::ShowBeltRocksFor(const std::string& visited) {
+    for (const Ref<Belt>& belt : BeltScripts) {
+        if (belt) belt->showsRocks = visited.empty() || belt->Owner().name == visited;
+    }
+}
+
 void Scene3Globals::FixStuttering() {
     Restart(*MC->Owner().Parent());
     Restart(*PinHolder);

@@ -71,6 +71,8 @@ public:
     void ToggleAllBillboards(bool isActive);
     // Hides the close-ups before the named one, and puts that one far ahead. Null when there is none of that name.
     static Object* ShowObject(const std::string& name, bool isActive);
+    // A visit to a belt sees its rocks; a visit to any other body sees none of any belt's. Empty when no visit is on.
+    static void ShowBeltRocksFor(const std::string& visited);
     // Restarts every object of the system view and every name label.
     void FixStuttering();
     void WarpOutFromOrbit();

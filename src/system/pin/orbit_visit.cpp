@@ -56,6 +56,7 @@ Task SystemWarpPin::ResetTarget() {
     Object& point = SavedTarget->Owner();
     LogAnalyticsEvent("visit_planet", {{"planetname", point.name}});
     Enter(Stage::Approaching);
+    Scene3Globals::ShowBeltRocksFor(point.name);
     globals.ToggleAllBillboards(false);
     // A star's light, or a planet's billboard: the camera has something to fly at.
     point.Child(0).SetActive(true);

@@ -135,6 +135,7 @@ void SystemWarpPin::ResetFlight() {
     stopRotationScript->rocketPitchYaw = nullptr;
     RocketShip->Owner().localScale = Vec3(1);
     RocketShip->SetPosition({});
+    Scene3Globals::ShowBeltRocksFor({});
 }
 
 void SystemWarpPin::AwaitSystem() {

@@ -3,6 +3,9 @@
 #include <map>
 #include <set>
 
+#include "engine/device/window.h"
+#include "engine/render/render_target.h"
+#include "engine/space/draw/space_renderer.h"
 #include "engine/ui/view.h"
 #include "support/system_scene_test.h"
 #include "system/builder/radial_velocity_sine.h"
@@ -101,6 +104,45 @@ TEST_F(PinTest, AVisitToABeltLeavesEveryBeltInItsSky) {
         if (belt->IsActiveInHierarchy()) shown.push_back(belt->name);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Asteroid belt", "Kuiper belt"}));
+}
+
+// The pixels to which the belts add more light than a faint point of their dust has: a rock drawn as a body covers
+// many.
+int PixelsLitByBelts() {
+    const auto shoot = [](bool belts) {
+        for (const Ref<Object>& belt : Scene3Globals::Belts) belt->SetActive(belts);
+        Engine::BindScreen();
+        Engine::ClearTarget(Colors::Black);
+        Engine::DrawSpace();
+        return Engine::ReadScreen();
+    };
+    const Bitmap without = shoot(false), with = shoot(true);
+    int lit = 0;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const Color more = with.At(x, y) - without.At(x, y);
+            lit += more.r + more.g + more.b > 0.3f;
+        }
+    }
+    return lit;
+}
+
+// No rock of the asteroid belt can be seen from Mars: a visit to a body shows the belts as faint points at most, while
+// a visit to the belt itself stands among its rocks.
+TEST_F(PinTest, OnlyABeltsOwnVisitSeesItsRocks) {
+    Engine::Window::Open({.width = Screen().width, .height = Screen().height, .offscreen = true});
+    Start();
+    for (const auto& [body, rocksSeen] : {std::pair{"Mars", false}, {"Asteroid belt", true}}) {
+        Choose(body, "Visit");
+        RunFor(5);
+        if (rocksSeen) {
+            EXPECT_GT(PixelsLitByBelts(), 2000) << body;
+        } else {
+            EXPECT_LT(PixelsLitByBelts(), 50) << body;
+        }
+        GoBack();
+        RunFor(6);
+    }
 }
 
 // A belt's visit looks over the belt at its star, whichever way the screen is turned. A belt has no close-up to turn:

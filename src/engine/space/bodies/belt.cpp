@@ -77,7 +77,7 @@ void Belt::Draw(const SpaceView& view) {
     const Projection placement = view.Place(PositionInSpace(Owner()), Owner().Rotation(), DVec3(outer));
     const Vec3 eye(placement.eye);
     const float pixels = view.focalLength / glm::length(eye);
-    const Vec2 rockPixels = Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f;
+    const Vec2 rockPixels = showsRocks ? Vec2(radiusMin, radiusMax) / outer * view.focalLength * 0.6f : Vec2(0);
     // The dust glows beyond the rocks close by, which stand out against it.
     DrawDust(placement, edges, rockPixels);
     Shader& shader = UseSpaceShader("belt.vert", "belt.frag", Blend::Over);

@@ -24,6 +24,9 @@ public:
     // Radians per second at the inner edge. A change takes effect at once, and no rock jumps.
     float innerSpeed = 0;
     Color color = Color::Rgb(0xb8a690);
+    // Its rocks are drawn far larger than they are, which only an eye that visits the belt itself can carry: from a
+    // planet's sky, even one among them, no rock could be seen, and the belt is its faint points and glow alone.
+    bool showsRocks = true;
 
     Belt() : SpaceRenderer(RenderQueue::Orbits, 1) {}
 

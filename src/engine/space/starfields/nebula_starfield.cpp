@@ -88,12 +88,15 @@ void NebulaStarfield::DrawStars(const SpaceView& view, int count, float gain) {
         shader.Set("uTint", light);
         return shader;
     };
-    sourceTexture.GetTexture()->Bind(0);
+    // Both are made, if they are not yet, before either is bound: making one binds it where the other was.
+    const Texture& picture = *sourceTexture.GetTexture();
+    const Texture& weave = NoiseTexture();
+    picture.Bind(0);
+    weave.Bind(1);
 
     const float pixelsAcross = PictureSize().x * view.focalLength / glm::length(placement.eye);
     const int cells = std::clamp(static_cast<int>(pixelsAcross / 24), 1, MostSheetCells);
     Shader& sheet = use("nebula_sheet", tint * sheetShare);
-    NoiseTexture().Bind(1);
     sheet.Set("uWeave", 1);
     sheet.Set("uCells", cells);
     sheet.Set("uBlur", std::max(std::round(std::log2(sourceTexture.Size().x / pixelsAcross)), 0.0f));
