@@ -1,13 +1,16 @@
 // Hostile clients against one catalogue server on the loopback, each run bounded in count and time: heads sent a byte
-// at a time, large replies left unread, heavy forms beside people tapping through the app, and runs of malformed
-// requests. Each reports what the server spent of the processor or of memory, or what the others waited.
+// at a time, heads of many headers, large replies left unread, large forms that never end, heavy forms beside people
+// tapping through the app, runs of malformed requests, and connections that fill the server's cap. Each reports what
+// the server spent of the processor or of memory, and what the ordinary clients beside them waited or were refused.
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "server/local_server.h"
@@ -31,6 +34,13 @@ constexpr auto ReadersWait = 10s;
 constexpr int MalformedRuns = 4;
 constexpr int MalformedAtOnce = 24;
 constexpr std::size_t LargestForm = 1 << 20;
+constexpr int Ordinary = 64;
+constexpr int Connecting = 16;
+constexpr int Uploaders = 300;
+constexpr auto UploadTime = 40s;
+constexpr int ConnectionCap = 16384;
+constexpr auto KeptAlivePeriod = 15s;
+constexpr int Newcomers = 20;
 
 // Runs `client` on `count` threads until `stopping`; a client that the server closes connects again.
 class Crowd {
@@ -93,6 +103,49 @@ void Report(benchmark::State& state, const std::string& name, const Timings& tim
     state.counters["failed"] += timings.failed;
 }
 
+// What ordinary clients beside hostile ones see: the p99, and the share of their requests that got no 200.
+void ReportBeside(benchmark::State& state, const Timings& timings) {
+    Report(state, "beside", timings);
+    const double asked = static_cast<double>(timings.All().size() + timings.firstReply.size()) + timings.failed;
+    state.counters["beside_refused_percent"] = asked > 0 ? 100 * timings.failed / asked : 0;
+}
+
+Timings OrdinaryBeside(const std::string& address, const Requests& requests, BenchClock::duration limit) {
+    return AskSideBySide(address, requests, Ordinary, RoundsOfBusy, 3000, limit);
+}
+
+// `count` connections, made side by side, each of which has sent `request` if it is not empty.
+template <class Client>
+std::vector<std::unique_ptr<Client>> ConnectMany(const std::string& address, int count, const std::string& request) {
+    std::vector<std::unique_ptr<Client>> clients(count);
+    std::atomic<int> next = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < Connecting; ++i)
+            threads.emplace_back([&] {
+                for (int at = next++; at < count; at = next++) {
+                    try {
+                        clients[at] = std::make_unique<Client>(address);
+                        if constexpr (std::is_same_v<Client, RawClient>)
+                            if (!request.empty()) clients[at]->Send(request);
+                    } catch (const std::runtime_error&) {
+                        clients[at].reset();
+                    }
+                }
+            });
+    }
+    std::erase(clients, nullptr);
+    return clients;
+}
+
+// As many descriptors as the process may have, for thousands of connections.
+void RaiseFileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void HeadsByteByByte(benchmark::State& state) {
     const LocalServer server;
     const Requests requests = SampleRequests(server.Address());
@@ -118,16 +171,17 @@ void HeadsByteByByte(benchmark::State& state) {
     }
 }
 
-// Many connections that send a large form each and then leave the reply unread.
+// Many connections that send a request each and then leave the reply unread, beside ordinary clients.
 double PeakWithReadersOf(benchmark::State& state, const std::string& request, int readers) {
+    RaiseFileLimit();
     const LocalServer server;
+    const Requests requests = SampleRequests(server.Address());
     const double start = ResidentMegabytes(server.Process());
-    std::vector<std::unique_ptr<RawClient>> clients;
-    for (int i = 0; i < readers; ++i) {
-        clients.push_back(std::make_unique<RawClient>(server.Address()));
-        clients.back()->Send(request);
-    }
-    std::this_thread::sleep_for(ReadersWait);
+    const auto waited = BenchClock::now();
+    auto clients = ConnectMany<RawClient>(server.Address(), readers, request);
+    state.counters["connected"] = static_cast<double>(clients.size());
+    ReportBeside(state, OrdinaryBeside(server.Address(), requests, ReadersWait));
+    std::this_thread::sleep_until(waited + ReadersWait);
     state.counters["start_mb"] = start;
     const double peak = PeakResidentMegabytes(server.Process());
     clients.clear();
@@ -144,6 +198,79 @@ void UnreadTranslations(benchmark::State& state) {
 void UnreadStructures(benchmark::State& state) {
     const std::string request = Post("/GalacticStructures", "language=en");
     for (auto _ : state) state.counters["peak_mb"] = PeakWithReadersOf(state, request, state.range(0));
+}
+
+// Heads of 12,000 short headers, each announcing a form that never comes.
+void ManyHeaders(benchmark::State& state) {
+    std::string head = "POST /SearchObjects3 HTTP/1.1\r\nContent-Length: 100\r\n";
+    for (int i = 0; i < 12'000; ++i) head += "a:b\r\n";
+    head += "\r\n";
+    for (auto _ : state) state.counters["peak_mb"] = PeakWithReadersOf(state, head, state.range(0));
+}
+
+// Clients that each send all but the last byte of a form of almost 1 MB, and start again once they are answered,
+// beside ordinary ones.
+void UnfinishedForms(benchmark::State& state) {
+    const LocalServer server;
+    const Requests requests = SampleRequests(server.Address());
+    constexpr std::size_t Length = 1'048'000;
+    const std::string request = fmt::format("POST /SearchObjects3 HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", Length,
+                                            std::string(Length - 1, 'a'));
+    for (auto _ : state) {
+        const Crowd uploaders(Uploaders, [&](const auto&) {
+            RawClient client(server.Address());
+            client.Send(request);
+            client.Reply(20s);
+        });
+        std::this_thread::sleep_for(5s);
+        ReportBeside(state, OrdinaryBeside(server.Address(), requests, UploadTime));
+        state.counters["peak_mb"] = PeakResidentMegabytes(server.Process());
+    }
+}
+
+// The server at its cap of connections, held by clients that ask every 15 s or that never start TLS, while new
+// clients come one after another: how long the first reply of a new client takes, and what the full cap holds.
+void AtTheCap(benchmark::State& state) {
+    RaiseFileLimit();
+    const bool silent = state.range(0) == 1;
+    state.SetLabel(silent ? "never start TLS" : "kept alive");
+    const LocalServer server;
+    const Requests requests = SampleRequests(server.Address());
+    for (auto _ : state) {
+        const double start = ResidentMegabytes(server.Process());
+        std::vector<std::unique_ptr<SilentClient>> quiet;
+        std::vector<std::unique_ptr<RawClient>> kept;
+        if (silent)
+            quiet = ConnectMany<SilentClient>(server.Address(), ConnectionCap, "");
+        else
+            kept = ConnectMany<RawClient>(server.Address(), ConnectionCap, Get("/ObjectInfo2/Vega"));
+        state.counters["held"] = static_cast<double>(quiet.size() + kept.size());
+        // The kept-alive ones take their replies and ask again now and then, as an app left open does.
+        std::atomic<bool> stopping = false;
+        std::vector<std::jthread> askers;
+        for (int i = 0; i < Connecting && !silent; ++i)
+            askers.emplace_back([&, i] {
+                for (auto next = BenchClock::now(); !stopping; next += KeptAlivePeriod) {
+                    for (std::size_t at = i; at < kept.size() && !stopping; at += Connecting) {
+                        try {
+                            kept[at]->Reply(1s);
+                            kept[at]->Send(Get("/ObjectInfo2/Vega"));
+                        } catch (const std::runtime_error&) {
+                            // Closed by the server to make room.
+                        }
+                    }
+                    while (!stopping && BenchClock::now() < next + KeptAlivePeriod) std::this_thread::sleep_for(100ms);
+                }
+            });
+        std::this_thread::sleep_for(3s);
+        state.counters["cap_mb"] = ResidentMegabytes(server.Process()) - start;
+        state.counters["kb_each"] = state.counters["cap_mb"] * 1024 / std::max<double>(1, state.counters["held"]);
+        const Timings newcomers = AskSideBySide(server.Address(), requests, Newcomers, 0, 1, 15s);
+        stopping = true;
+        state.counters["new_first_reply_median_ms"] = Percentile(newcomers.firstReply, 0.5);
+        state.counters["new_first_reply_max_ms"] = Percentile(newcomers.firstReply, 1.0);
+        state.counters["new_failed"] = newcomers.failed;
+    }
 }
 
 void HeavyBesideOthers(benchmark::State& state) {
@@ -248,6 +375,9 @@ void IdleConnections(benchmark::State& state) {
 BENCHMARK(HeadsByteByByte)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(UnreadTranslations)->Unit(benchmark::kSecond)->Iterations(1)->ArgName("huge")->Arg(0)->Arg(1);
 BENCHMARK(UnreadStructures)->Unit(benchmark::kSecond)->Iterations(1)->Arg(SlowReaders)->Arg(1000);
+BENCHMARK(ManyHeaders)->Unit(benchmark::kSecond)->Iterations(1)->Arg(1000)->Arg(4000);
+BENCHMARK(UnfinishedForms)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(AtTheCap)->Unit(benchmark::kSecond)->Iterations(1)->ArgName("silent")->Arg(0)->Arg(1);
 BENCHMARK(HeavyBesideOthers)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(MalformedRunsInARow)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(IdleConnections)->Unit(benchmark::kSecond)->Iterations(1)->Arg(2000);

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     double idleSeconds = Seconds(limits.idleDeadline);
     double stallSeconds = Seconds(limits.writeStall);
     std::size_t budgetMegabytes = 256;
+    std::size_t connections = 16384;
 
     CLI::App command{"Answers the app's requests from the catalogue. Prints its address and pin when it is ready."};
     command.add_option("--state", state, "The folder in which the server keeps its key")->required();
@@ -64,7 +65,13 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     command
         .add_option("--memory-budget", budgetMegabytes,
-                    "Megabytes of forms and replies that all connections may hold at once; past it a request gets 503")
+                    "Megabytes of heads, forms and replies that all connections may hold at once; past three quarters "
+                    "of it a large form or reply gets 503")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--connections", connections,
+                    "Connections held at once; past it the one that has waited longest for its client gives way")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command.add_flag("--until-input-ends", tiedToInput, "Exit when standard input is closed");
@@ -77,7 +84,7 @@ int main(int argc, char** argv) {
         if (tiedToInput) std::thread(ExitWhenInputEnds).detach();
         const Server::Service service(catalogue, phrases);
         const Server::Identity identity(state);
-        Server::ServeHttps(service, identity, host, port, limits, budgetMegabytes << 20,
+        Server::ServeHttps(service, identity, host, port, limits, budgetMegabytes << 20, connections,
                            [&](const std::string& address) {
                                fmt::print("address {}\npin {}\n", address, identity.Pin());
                                std::fflush(stdout);

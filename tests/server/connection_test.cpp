@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/json.h"
+#include "server/https/head_scanner.h"
 #include "server/local_server.h"
 #include "server/raw_client.h"
 
@@ -18,8 +19,10 @@ using testing::HasSubstr;
 
 constexpr std::string_view Vega = "GET /ObjectInfo2/Vega HTTP/1.1\r\nHost: zentara\r\n\r\n";
 
+// Empty for a reply that gives none.
 std::string Reason(std::string_view reply) {
-    return Engine::Json::Parse(std::string(BodyOf(reply)))["error"].AsText();
+    const auto body = Engine::Json::Parse(std::string(BodyOf(reply)));
+    return body.IsObject() ? body["error"].AsText() : "";
 }
 
 // The connection limits, made short so that the tests see each one at work.
@@ -95,29 +98,84 @@ TEST(ConnectionLoad, SlowClientsDoNotKeepOthersWaiting) {
     }
 }
 
-TEST(MemoryBudget, ARequestThatFindsItSpentIsAskedToComeBackAndTheNextOneIsAnswered) {
-    const LocalServer server{LocalServer::BuildStateDirectory(), {}, {"--memory-budget", "1"}};
-    // Two forms on their way that hold more than the budget between them, and a third that announces as much but
-    // sends nothing yet, and so holds nothing.
-    std::vector<std::unique_ptr<RawClient>> senders;
-    for (const std::size_t sent : {600'000, 600'000, 0}) {
-        senders.push_back(std::make_unique<RawClient>(server.Address()));
-        senders.back()->Send(fmt::format("POST /SearchObjects3 HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", 1 << 20,
-                                         std::string(sent, 'a')));
-    }
-    const auto status = [&] {
-        RawClient client(server.Address());
-        client.Send(Vega);
-        return StatusOf(client.Reply(3s));
-    };
-    int busy = 200;
-    for (int tries = 0; tries < 100 && busy == 200; ++tries) busy = status();
-    EXPECT_EQ(busy, 503);
+std::string Form(const std::string& path, std::size_t length, std::size_t sent) {
+    return fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", path, length, std::string(sent, 'a'));
+}
 
-    senders.erase(senders.begin(), senders.begin() + 2);
+std::string Form(const std::string& path, const std::string& form) {
+    return fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", path, form.size(), form);
+}
+
+int StatusOfOne(const LocalServer& server, const std::string& request) {
+    RawClient client(server.Address());
+    client.Send(request);
+    return StatusOf(client.Reply(3s));
+}
+
+// With the budget held by a large form on its way, another large form and a large reply find no room, while requests
+// that hold little are answered as ever; once the form goes, the large reply is answered too.
+TEST(MemoryBudget, LargeFormsAndRepliesGiveWayAndSmallRequestsAreAlwaysAnswered) {
+    const LocalServer server{LocalServer::BuildStateDirectory(), {}, {"--memory-budget", "1"}};
+    const std::string structures = Form("/GalacticStructures", "language=en");
+    auto holder = std::make_unique<RawClient>(server.Address());
+    holder->Send(Form("/SearchObjects3", 1 << 20, 600'000));
+    int refused = 200;
+    for (int tries = 0; tries < 100 && refused != 503; ++tries) refused = StatusOfOne(server, structures);
+    EXPECT_EQ(refused, 503);
+    EXPECT_EQ(StatusOfOne(server, Form("/SearchObjects3", 1 << 20, 600'000)), 503);
+    EXPECT_EQ(StatusOfOne(server, std::string(Vega)), 200);
+    EXPECT_EQ(StatusOfOne(server, Form("/SearchObjects3", "skip=0&limit=5&name=Sirius")), 200);
+
+    holder.reset();
     int answered = 503;
-    for (int tries = 0; tries < 100 && answered == 503; ++tries) answered = status();
+    for (int tries = 0; tries < 100 && answered == 503; ++tries) answered = StatusOfOne(server, structures);
     EXPECT_EQ(answered, 200);
+}
+
+// At its cap the server closes the connection that has waited longest for its client, whether kept alive after a
+// request or never started, so that a new client is served.
+TEST(ConnectionCap, ANewClientIsServedInPlaceOfTheLongestWaiting) {
+    constexpr int Cap = 4;
+    const LocalServer server{LocalServer::BuildStateDirectory(), {}, {"--connections", std::to_string(Cap)}};
+    std::vector<std::unique_ptr<RawClient>> kept;
+    for (int i = 0; i < Cap; ++i) {
+        kept.push_back(std::make_unique<RawClient>(server.Address()));
+        kept.back()->Send(Vega);
+        ASSERT_EQ(StatusOf(kept.back()->Reply(3s)), 200);
+    }
+    RawClient fresh(server.Address());
+    fresh.Send(Vega);
+    EXPECT_EQ(StatusOf(fresh.Reply(3s)), 200);
+    EXPECT_TRUE(kept.front()->Closes(3s));
+    kept.back()->Send(Vega);
+    EXPECT_EQ(StatusOf(kept.back()->Reply(3s)), 200);
+
+    std::vector<std::unique_ptr<SilentClient>> silent;
+    for (int i = 0; i < Cap; ++i) silent.push_back(std::make_unique<SilentClient>(server.Address()));
+    std::this_thread::sleep_for(200ms);
+    for (int i = 0; i < Cap; ++i) EXPECT_EQ(StatusOfOne(server, std::string(Vega)), 200) << i;
+}
+
+using Server::LargestHead;
+using Server::MostFields;
+
+// A request for Vega whose head holds `fields` headers of `valueSize` bytes.
+std::string HeadWith(int fields, std::size_t valueSize) {
+    std::string head = "GET /ObjectInfo2/Vega HTTP/1.1\r\n";
+    for (int i = 0; i < fields; ++i) head += "a:" + std::string(valueSize, 'b') + "\r\n";
+    return head + "\r\n";
+}
+
+// A request for Vega whose head is `size` bytes long, blank line included.
+std::string HeadOf(std::size_t size) {
+    const std::string start = "GET /ObjectInfo2/Vega HTTP/1.1\r\nX-Padding: ";
+    return start + std::string(size - start.size() - 4, 'p') + "\r\n\r\n";
+}
+
+TEST(MalformedRequests, AHeadAtTheLimitsIsRead) {
+    const LocalServer server;
+    for (const std::string& request : {HeadOf(LargestHead), HeadWith(MostFields, 1)})
+        EXPECT_EQ(StatusOfOne(server, request), 200) << request.size();
 }
 
 // Requests that the server turns down at once, each with a reason that names what is wrong in full.
@@ -149,6 +207,13 @@ TEST(MalformedRequests, AreRefusedAtOnceWithTheirReason) {
         // Past the limit in a line that has not ended.
         {"GET /ObjectInfo2/Vega HTTP/1.1\r\nX-Padding: " + std::string(8'000, 'p') + "\r\n" + std::string(62'000, 'q'),
          431, "The request's head is too large"},
+        // Past it by a byte, in a header that has ended.
+        {HeadOf(LargestHead + 1), 431, "The request's head is too large"},
+        {HeadWith(MostFields + 1, 1), 431, "The request's head has more than 100 headers"},
+        {"GET /ObjectInfo2/Vega HTTP/1.1\nHost: zentara\n\n", 400, "A line of the head does not end in CR LF"},
+        {"GET /ObjectInfo2/Vega HTTP/1.1\rHost: zentara\r\r", 400, "A line of the head does not end in CR LF"},
+        {search + "Content-Length:\r\n 26\r\n\r\nskip=0&limit=5&name=Sirius", 400,
+         "A header's value is folded onto another line"},
     };
     const LocalServer server;
     for (const auto& bad : cases) {

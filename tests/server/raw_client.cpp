@@ -29,23 +29,34 @@ std::optional<std::size_t> WholeSize(std::string_view received) {
     return end + 4 + std::stoul(head.substr(field + 15));
 }
 
+// A socket connected to the loopback port of `address`; -1 when it cannot connect.
+int Connect(std::string_view address) {
+    const auto colon = address.rfind(':');
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(std::string(address.substr(colon + 1))))};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // A read that waits for more than the server's records ends here at the latest.
+    const timeval backstop{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &backstop, sizeof backstop);
+    if (connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) return connection;
+    close(connection);
+    return -1;
+}
+
 }  // namespace
 
 RawClient::RawClient(std::string_view address) {
     // Sending to a server that has closed then fails as a throw, not as a signal that ends the process.
     signal(SIGPIPE, SIG_IGN);
-    const auto colon = address.rfind(':');
-    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(std::stoi(std::string(address.substr(colon + 1))))};
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    // A read that waits for more than the server's records ends here at the latest.
-    const timeval backstop{.tv_sec = 10, .tv_usec = 0};
-    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &backstop, sizeof backstop);
+    socket_ = Connect(address);
     context_ = SSL_CTX_new(TLS_client_method());
     ssl_ = SSL_new(context_);
-    if (connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 || !ssl_ ||
-        SSL_set_fd(ssl_, socket_) != 1 || SSL_connect(ssl_) != 1)
+    if (socket_ < 0 || !ssl_ || SSL_set_fd(ssl_, socket_) != 1 || SSL_connect(ssl_) != 1) {
+        SSL_free(ssl_);
+        SSL_CTX_free(context_);
+        if (socket_ >= 0) close(socket_);
         throw std::runtime_error("Cannot connect to " + std::string(address));
+    }
 }
 
 RawClient::~RawClient() {
@@ -93,6 +104,14 @@ bool RawClient::Closes(milliseconds patience) {
         if (received_.size() != before) return false;
     }
     return false;
+}
+
+SilentClient::SilentClient(std::string_view address) : socket_(Connect(address)) {
+    if (socket_ < 0) throw std::runtime_error("Cannot connect to " + std::string(address));
+}
+
+SilentClient::~SilentClient() {
+    close(socket_);
 }
 
 int StatusOf(std::string_view reply) {

@@ -37,6 +37,18 @@ private:
     std::string received_;
 };
 
+// A connection that sends nothing, not even the start of TLS. Throws when it cannot connect.
+class SilentClient {
+public:
+    explicit SilentClient(std::string_view address);
+    ~SilentClient();
+    SilentClient(const SilentClient&) = delete;
+    SilentClient& operator=(const SilentClient&) = delete;
+
+private:
+    int socket_ = -1;
+};
+
 // The status of a reply, or 0 when there is none.
 int StatusOf(std::string_view reply);
 // The body of a reply.

@@ -1,15 +1,18 @@
 #include "server/https/connection.h"
 
-#include <openssl/ssl.h>
+#include <fmt/core.h>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/beast/http/status.hpp>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
+#include "server/https/head_scanner.h"
 #include "server/https/routing.h"
 
 namespace Zentara::Server {
@@ -18,28 +21,32 @@ namespace {
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
 using boost::system::error_code;
-using Clock = std::chrono::steady_clock;
 
 constexpr auto Await = asio::as_tuple(asio::use_awaitable);
 // One TLS record; the first read of a request, which is often all of it.
 constexpr std::size_t ReadSize = 16 * 1024;
 constexpr std::size_t FirstRead = 1024;
+// A reply up to this size goes out in one record with its head.
+constexpr std::size_t OneRecord = 16 * 1024;
 // How long a closing connection waits for the client to close too.
 constexpr auto ClosingGrace = std::chrono::seconds(1);
 
-http::response<http::string_body> Message(Reply reply, bool close) {
-    http::response<http::string_body> message{static_cast<http::status>(reply.status), 11};
-    message.set(http::field::content_type, "application/json; charset=utf-8");
-    message.set(http::field::connection, close ? "close" : "keep-alive");
-    message.body() = std::move(reply.body);
-    message.prepare_payload();
-    return message;
+std::string HeadOf(const Reply& reply, bool close) {
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: application/json; charset=utf-8\r\nConnection: {}\r\nContent-Length: "
+        "{}\r\n\r\n",
+        reply.status, std::string_view(http::obsolete_reason(static_cast<http::status>(reply.status))),
+        close ? "close" : "keep-alive", reply.body.size());
+}
+
+Reply Busy() {
+    return ErrorReply(503, "The server is busy: ask again in a while");
 }
 
 }  // namespace
 
-Connection::Connection(asio::ip::tcp::socket socket, asio::ssl::context& tls, const Surroundings& surroundings)
-    : stream_(std::move(socket), tls), surroundings_(surroundings), deadline_(stream_.get_executor()) {
+Connection::Connection(asio::ip::tcp::socket socket, Loop& loop, const Surroundings& surroundings)
+    : stream_(std::move(socket)), loop_(loop), surroundings_(surroundings) {
     ++surroundings_.open;
 }
 
@@ -49,32 +56,38 @@ Connection::~Connection() {
 }
 
 asio::awaitable<void> Connection::Serve(std::shared_ptr<Connection> connection) {
+    // The loop looks after the connection's deadlines for as long as it runs.
+    struct Listing {
+        Loop& loop;
+        Loop::Place place;
+        ~Listing() { loop.Remove(place); }
+    } listing{connection->loop_, connection->loop_.Add(*connection)};
     co_await connection->Run();
 }
 
 void Connection::Arm(std::chrono::milliseconds span) {
     expired_ = false;
-    deadline_.expires_after(span);
-    deadline_.async_wait([weak = weak_from_this()](error_code error) {
-        const auto self = weak.lock();
-        // A wait that ended just before the deadline was set again is of no account.
-        if (error || !self || self->deadline_.expiry() > Clock::now()) return;
-        self->expired_ = true;
-        auto& socket = self->stream_.next_layer();
-        socket.cancel(error);
-        // What was read so far stays; no more comes, so that a reply can still be sent.
-        socket.shutdown(asio::socket_base::shutdown_receive, error);
-    });
+    deadline_ = Clock::now() + span;
 }
 
-void Connection::Disarm() {
-    deadline_.cancel();
+void Connection::Expire() {
+    expired_ = true;
+    auto& socket = stream_.Socket();
+    error_code error;
+    socket.cancel(error);
+    socket.shutdown(asio::socket_base::shutdown_receive, error);
+}
+
+void Connection::Evict() {
+    asio::post(stream_.Socket().get_executor(), [self = shared_from_this()] {
+        if (self->idle_) self->Expire();
+    });
 }
 
 asio::awaitable<void> Connection::Run() {
     const ConnectionLimits& limits = surroundings_.limits;
     Arm(limits.readDeadline);
-    if (const auto [error] = co_await stream_.async_handshake(asio::ssl::stream_base::server, Await); error) co_return;
+    if (!co_await AwaitClient() || co_await stream_.Handshake(surroundings_.tls)) co_return;
     for (int requests = 1;; ++requests) {
         auto reading = co_await Read();
         if (!reading) co_return;
@@ -86,11 +99,11 @@ asio::awaitable<void> Connection::Run() {
             HttpRequest request = TakeRequest(std::move(reading->request));
             close = !request.keepAlive || requests >= limits.requestsPerConnection;
             reply = co_await Answer(std::move(request));
-            reading->body = {};
+            // The reply takes the place of the form, which is gone, until it is sent.
+            if (!reading->held.Resize(reply.body.size())) reply = Busy();
         }
         ++surroundings_.activity;
-        const auto held = surroundings_.budget.Reserve(reply.body.size());
-        if (!co_await Send(std::move(reply), close)) co_return;
+        if (!co_await Send(reply, close)) co_return;
         if (close) {
             co_await Close();
             co_return;
@@ -98,45 +111,66 @@ asio::awaitable<void> Connection::Run() {
     }
 }
 
+asio::awaitable<bool> Connection::AwaitClient() {
+    idle_ = surroundings_.idle.Enter(weak_from_this());
+    const error_code error = co_await stream_.WaitForData();
+    surroundings_.idle.Leave(*idle_);
+    idle_.reset();
+    co_return !error;
+}
+
 asio::awaitable<error_code> Connection::Receive(std::size_t most) {
-    const auto [error, size] = co_await stream_.async_read_some(received_.prepare(most), Await);
+    const auto space = received_.prepare(most);
+    const auto [error, size] = co_await stream_.ReadSome(static_cast<char*>(space.data()), space.size());
     received_.commit(size);
     co_return error;
+}
+
+std::string_view Connection::Received() const {
+    return {static_cast<const char*>(received_.data().data()), received_.size()};
 }
 
 asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
     const ConnectionLimits& limits = surroundings_.limits;
     if (received_.size() == 0) {
-        // A connection that waits for its next request keeps only a small buffer.
+        // A connection that waits for its next request holds no buffer.
         received_.shrink_to_fit();
         Arm(limits.idleDeadline);
-        if (co_await Receive(FirstRead)) co_return std::nullopt;
+        if (!co_await AwaitClient()) co_return std::nullopt;
     }
     Arm(limits.readDeadline);
+    HeadScanner scanner;
     http::request_parser<http::string_body> parser;
     parser.header_limit(LargestHead);
     parser.body_limit(LargestBody);
-    Reading reading;
-    // The parser is handed all that has come and not yet been taken, and looks at the new bytes only.
-    for (std::size_t head = 0;;) {
-        const bool hadHead = parser.is_header_done();
-        error_code error;
-        const std::size_t used = received_.size() == 0 ? 0 : parser.put(received_.data(), error);
-        received_.consume(used);
-        if (!hadHead) head += used;
-        const bool needMore = used == 0 || error == http::error::need_more;
-        if (error && error != http::error::need_more)
-            reading.refusal = RefuseUnparsed(error, parser.get());
-        else if (!hadHead && parser.is_header_done())
-            reading.refusal = Admit(parser.get(), reading.body);
-        else if (!parser.is_header_done() && head + received_.size() > LargestHead)
-            reading.refusal = ErrorReply(431, "The request's head is too large");
-        if (reading.refusal) break;
-        // The body counts as it arrives, so that a client that only announces a large one holds nothing.
-        if (parser.is_header_done()) reading.body.Resize(parser.get().body().size());
-        if (parser.is_done()) break;
+    Reading reading{.held = surroundings_.budget.Open()};
+    for (;;) {
+        bool needMore = true;
+        if (!scanner.Length()) {
+            reading.refusal = scanner.Scan(Received());
+            // A head is small, so it is counted as it comes but never turned away for the budget.
+            reading.held.Resize(std::min(received_.size(), LargestHead));
+            needMore = !scanner.Length();
+        } else {
+            // The parser is given the head once it has come whole, and then the body as it comes.
+            const bool hadHead = parser.is_header_done();
+            error_code error;
+            const std::size_t used = received_.size() == 0 ? 0 : parser.put(received_.data(), error);
+            received_.consume(used);
+            needMore = used == 0 || error == http::error::need_more;
+            if (error && error != http::error::need_more)
+                reading.refusal = RefuseUnparsed(error, parser.get());
+            else if (!hadHead && parser.is_header_done())
+                reading.refusal = RefuseHead(parser.get());
+            // The head is held twice, as it came and as the parser keeps it, and the body counts as it arrives, so
+            // that a client that only announces a large one holds nothing.
+            if (!reading.refusal && parser.is_header_done() &&
+                !reading.held.Resize(2 * *scanner.Length() + parser.get().body().size()))
+                reading.refusal = Busy();
+        }
+        if (reading.refusal || parser.is_done()) break;
         if (!needMore) continue;
-        if (co_await Receive(ReadSize)) {
+        if (co_await Receive(received_.size() == 0 ? FirstRead : ReadSize)) {
             if (!expired_) co_return std::nullopt;
             reading.refusal = ErrorReply(408, "The request took too long");
             break;
@@ -147,30 +181,28 @@ asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
     co_return reading;
 }
 
-std::optional<Reply> Connection::Admit(const Head& head, MemoryBudget::Share& body) {
-    if (auto refusal = RefuseHead(head)) return refusal;
-    if (surroundings_.budget.Spent()) return ErrorReply(503, "The server is busy: ask again in a while");
-    body = surroundings_.budget.Reserve(0);
-    return std::nullopt;
-}
-
 asio::awaitable<Reply> Connection::Answer(HttpRequest request) {
     const Service& service = surroundings_.service;
     const Answerer answerer = AnswererOf(service, request);
-    if (answerer == Answerer::Reader) co_return Server::Answer(service, request);
+    // What takes long would hold up this thread's other connections; with none, answering here saves two hand-overs.
+    if (answerer == Answerer::Reader || loop_.Connections() == 1) co_return Server::Answer(service, request);
     co_return co_await asio::co_spawn(
         answerer == Answerer::Worker ? surroundings_.workers : surroundings_.longForms,
         [&]() -> asio::awaitable<Reply> { co_return Server::Answer(service, request); }, asio::use_awaitable);
 }
 
-asio::awaitable<bool> Connection::Send(Reply reply, bool close) {
-    auto message = Message(std::move(reply), close);
-    http::serializer<false, http::string_body> serializer(message);
-    while (!serializer.is_done()) {
-        // Each step that the client takes of the reply gives it the whole stall again.
-        Arm(surroundings_.limits.writeStall);
-        if (const auto [error, size] = co_await http::async_write_some(stream_, serializer, Await); error)
-            co_return false;
+asio::awaitable<bool> Connection::Send(const Reply& reply, bool close) {
+    std::string head = HeadOf(reply, close);
+    const bool together = reply.body.size() <= OneRecord;
+    if (together) head += reply.body;
+    for (std::string_view part : {std::string_view(head), together ? std::string_view() : reply.body}) {
+        while (!part.empty()) {
+            // Each record that the client takes of the reply gives it the whole stall again.
+            Arm(surroundings_.limits.writeStall);
+            const auto [error, written] = co_await stream_.WriteSome(part);
+            if (error) co_return false;
+            part.remove_prefix(written);
+        }
     }
     Disarm();
     co_return true;
@@ -178,10 +210,8 @@ asio::awaitable<bool> Connection::Send(Reply reply, bool close) {
 
 asio::awaitable<void> Connection::Close() {
     Arm(std::chrono::duration_cast<std::chrono::milliseconds>(ClosingGrace));
-    // Says that nothing more comes without waiting for the client to say so too.
-    SSL_set_shutdown(stream_.native_handle(), SSL_RECEIVED_SHUTDOWN);
-    co_await stream_.async_shutdown(Await);
-    auto& socket = stream_.next_layer();
+    co_await stream_.Shutdown();
+    auto& socket = stream_.Socket();
     error_code error;
     socket.shutdown(asio::socket_base::shutdown_send, error);
     // A refused request may still be arriving. Closing with it unread would reset the connection, and the client

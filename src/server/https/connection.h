@@ -3,18 +3,22 @@
 #include <atomic>
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl/stream.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "server/https/http_request.h"
+#include "server/https/idle_roster.h"
+#include "server/https/loop.h"
 #include "server/https/memory_budget.h"
+#include "server/https/tls_stream.h"
 #include "server/service/service.h"
+
+struct ssl_ctx_st;
 
 namespace Zentara::Server {
 
@@ -33,10 +37,12 @@ struct ConnectionLimits {
 struct Surroundings {
     const Service& service;
     const ConnectionLimits& limits;
+    ssl_ctx_st* tls;
     MemoryBudget& budget;
     // Where whatever may take long is answered, so that the threads of the connections only read, route and write.
     boost::asio::thread_pool& workers;
     boost::asio::thread_pool& longForms;
+    IdleRoster& idle;
     std::atomic<std::size_t>& open;
     // Counts the replies and the connections that ended, so that a quiet spell can be told.
     std::atomic<std::uint64_t>& activity;
@@ -45,42 +51,54 @@ struct Surroundings {
 // One client's TLS connection: the handshake, then its requests one at a time, each answered before the next is read.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, const Surroundings& surroundings);
+    using Clock = std::chrono::steady_clock;
+
+    // `socket` belongs to `loop`'s thread.
+    Connection(boost::asio::ip::tcp::socket socket, Loop& loop, const Surroundings& surroundings);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Runs on the socket's executor until the connection ends.
+    // Runs on the loop's thread until the connection ends.
     static boost::asio::awaitable<void> Serve(std::shared_ptr<Connection> connection);
 
+    // On the loop's thread: whether the deadline has passed, and ending whatever the socket waits for then. What
+    // was read so far stays, but no more comes, so that a reply can still be sent.
+    bool Overdue(Clock::time_point now) const { return now >= deadline_; }
+    void Expire();
+    // From any thread: closes the connection if it still waits for a next request then.
+    void Evict();
+
 private:
-    // A request read whole, or the reply that turns it down.
+    // A request read whole, or the reply that turns it down, and what it holds of the budget.
     struct Reading {
         WireRequest request;
         std::optional<Reply> refusal;
-        MemoryBudget::Share body;
+        MemoryBudget::Share held;
     };
 
     boost::asio::awaitable<void> Run();
+    // Waits for the client's next bytes as a connection that may give way to a new client; false when it closes.
+    boost::asio::awaitable<bool> AwaitClient();
     // Reads at most `most` bytes of what comes next onto what was received.
     boost::asio::awaitable<boost::system::error_code> Receive(std::size_t most);
     // Nothing when the connection ends before a request is whole, unless it ran out of time.
     boost::asio::awaitable<std::optional<Reading>> Read();
-    // A refusal of a request whose head has come; otherwise the share of the budget that its body is to take.
-    std::optional<Reply> Admit(const Head& head, MemoryBudget::Share& body);
     boost::asio::awaitable<Reply> Answer(HttpRequest request);
     // Whether the client took it all.
-    boost::asio::awaitable<bool> Send(Reply reply, bool close);
+    boost::asio::awaitable<bool> Send(const Reply& reply, bool close);
     boost::asio::awaitable<void> Close();
+    std::string_view Received() const;
 
-    // Ends whatever the socket waits for once `span` has passed, and lets no more be read.
     void Arm(std::chrono::milliseconds span);
-    void Disarm();
+    void Disarm() { deadline_ = Clock::time_point::max(); }
 
-    boost::asio::ssl::stream<boost::asio::ip::tcp::socket> stream_;
+    TlsStream stream_;
+    Loop& loop_;
     const Surroundings& surroundings_;
-    boost::asio::steady_timer deadline_;
+    Clock::time_point deadline_ = Clock::time_point::max();
     bool expired_ = false;
+    std::optional<IdleRoster::Place> idle_;
     boost::beast::flat_buffer received_;
 };
 

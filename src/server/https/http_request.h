@@ -11,8 +11,6 @@
 
 namespace Zentara::Server {
 
-// The request line and the headers together, and a request's body.
-inline constexpr std::size_t LargestHead = 64 * 1024;
 inline constexpr std::size_t LargestBody = 1 << 20;
 
 // One request as the service takes it.

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "server/https/connection.h"
+#include "server/https/idle_roster.h"
+#include "server/https/loop.h"
 
 namespace Zentara::Server {
 namespace {
@@ -29,24 +31,27 @@ namespace {
 namespace asio = boost::asio;
 
 constexpr auto Await = asio::as_tuple(asio::use_awaitable);
-// How often a server that has all the connections it may have looks whether one has closed.
+// How often a server that has all the connections it may have, and none to close, looks whether one has closed.
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
+// How long a server that has closed a waiting connection for a new client waits for it to be gone, and how often it
+// looks.
+constexpr auto EvictionWait = std::chrono::milliseconds(50);
+constexpr auto EvictionStep = std::chrono::milliseconds(1);
 constexpr auto QuietSpell = std::chrono::seconds(1);
 constexpr int LargeAllocation = 128 * 1024;
 
 constexpr int ListenBacklog = 1024;
-constexpr rlim_t ConnectionBound = 16384;
 // Descriptors kept for the catalogue's files and the process's own.
 constexpr rlim_t SpareFiles = 64;
 
-// As many connections as the process may open files for, within the bound.
-std::size_t MostConnections() {
+// As many connections as the process may open files for, within `wanted`.
+std::size_t MostConnections(rlim_t wanted) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    return std::max<rlim_t>(std::min(ConnectionBound, files.rlim_cur - std::min(files.rlim_cur, SpareFiles)), 1);
+    return std::max<rlim_t>(std::min(wanted, files.rlim_cur - std::min(files.rlim_cur, SpareFiles)), 1);
 }
 
 asio::ip::tcp::acceptor Listen(asio::io_context& context, const std::string& host, int port) {
@@ -75,20 +80,40 @@ void SetUpTls(asio::ssl::context& tls, const Identity& identity) {
         SSL_CTX_use_PrivateKey(context, identity.Key()) != 1)
         throw std::runtime_error("Cannot set up TLS with the server's key");
     SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    // A connection keeps no TLS buffer while it waits, sends a long reply a record at a time so that each gives its
+    // client the write stall again, and reads what the socket holds at once.
+    SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE);
+    SSL_CTX_set_read_ahead(context, 1);
 }
 
-// Takes the clients in turn onto the threads, and holds the rest in the listening socket's backlog while the server
-// has as many connections as it may.
-asio::awaitable<void> Accept(asio::ip::tcp::acceptor& acceptor, std::vector<asio::io_context>& threads,
-                             asio::ssl::context& tls, const Surroundings& surroundings, std::size_t most) {
+// Waits until the server has fewer connections than it may, making room as a new client asks for it: the connection
+// that has waited longest for its client's next bytes is closed. With none to close, the new clients wait in the
+// backlog.
+asio::awaitable<void> MakeRoom(asio::ip::tcp::acceptor& acceptor, const Surroundings& surroundings, std::size_t most) {
     asio::steady_timer pause(acceptor.get_executor());
-    for (std::size_t turn = 0;;) {
-        if (surroundings.open >= most) {
+    while (surroundings.open >= most) {
+        co_await acceptor.async_wait(asio::socket_base::wait_read, Await);
+        if (!surroundings.idle.EvictLongest()) {
             pause.expires_after(AcceptPause);
             co_await pause.async_wait(Await);
             continue;
         }
-        auto [error, socket] = co_await acceptor.async_accept(threads[turn++ % threads.size()], Await);
+        // The evicted connection closes on its own thread within moments.
+        for (int waited = 0; surroundings.open >= most && waited < EvictionWait / EvictionStep; ++waited) {
+            pause.expires_after(EvictionStep);
+            co_await pause.async_wait(Await);
+        }
+    }
+}
+
+// Takes the clients in turn onto the threads.
+asio::awaitable<void> Accept(asio::ip::tcp::acceptor& acceptor, std::vector<Loop>& loops,
+                             const Surroundings& surroundings, std::size_t most) {
+    asio::steady_timer pause(acceptor.get_executor());
+    for (std::size_t turn = 0;;) {
+        co_await MakeRoom(acceptor, surroundings, most);
+        Loop& loop = loops[turn++ % loops.size()];
+        auto [error, socket] = co_await acceptor.async_accept(loop.Context(), Await);
         if (error) {
             // Out of descriptors, most likely, until a connection closes.
             pause.expires_after(AcceptPause);
@@ -97,7 +122,7 @@ asio::awaitable<void> Accept(asio::ip::tcp::acceptor& acceptor, std::vector<asio
         }
         socket.set_option(asio::ip::tcp::no_delay(true), error);
         const auto executor = socket.get_executor();
-        asio::co_spawn(executor, Connection::Serve(std::make_shared<Connection>(std::move(socket), tls, surroundings)),
+        asio::co_spawn(executor, Connection::Serve(std::make_shared<Connection>(std::move(socket), loop, surroundings)),
                        asio::detached);
     }
 }
@@ -122,7 +147,7 @@ asio::awaitable<void> GiveBackWhenQuiet(const std::atomic<std::uint64_t>& activi
 }  // namespace
 
 void ServeHttps(const Service& service, const Identity& identity, const std::string& host, int port,
-                const ConnectionLimits& limits, std::size_t memoryBudget,
+                const ConnectionLimits& limits, std::size_t memoryBudget, std::size_t connections,
                 const std::function<void(const std::string& address)>& ready) {
     // A client that goes away while it is sent a reply is no reason to stop.
     signal(SIGPIPE, SIG_IGN);
@@ -133,27 +158,31 @@ void ServeHttps(const Service& service, const Identity& identity, const std::str
     SetUpTls(tls, identity);
     const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
     // A thread for each core reads, routes and writes; they spread the handshakes of many clients that come at once.
-    std::vector<asio::io_context> threads(cores);
+    std::vector<Loop> loops(cores);
     // Searches take the processor alone, as the catalogue stays in memory: more workers than cores would only queue.
     asio::thread_pool workers(cores);
     // Long forms get a quarter of the cores at most.
     asio::thread_pool longForms(std::max<std::size_t>(2, cores / 4));
     MemoryBudget budget(memoryBudget);
+    IdleRoster idle;
     std::atomic<std::size_t> open = 0;
     std::atomic<std::uint64_t> activity = 0;
-    const Surroundings surroundings{service, limits, budget, workers, longForms, open, activity};
+    const Surroundings surroundings{service, limits,  tls.native_handle(), budget, workers, longForms, idle,
+                                    open,    activity};
 
-    auto acceptor = Listen(threads.front(), host, port);
-    asio::co_spawn(threads.front(), Accept(acceptor, threads, tls, surroundings, MostConnections()), asio::detached);
-    asio::co_spawn(threads.back(), GiveBackWhenQuiet(activity), asio::detached);
+    auto& reception = loops.front().Context();
+    auto acceptor = Listen(reception, host, port);
+    asio::co_spawn(reception, Accept(acceptor, loops, surroundings, MostConnections(connections)), asio::detached);
+    asio::co_spawn(loops.back().Context(), GiveBackWhenQuiet(activity), asio::detached);
+    for (auto& loop : loops) asio::co_spawn(loop.Context(), loop.Sweep(), asio::detached);
 
     ready(fmt::format("https://{}:{}", host.find(':') != std::string::npos ? "[" + host + "]" : host,
                       acceptor.local_endpoint().port()));
     std::vector<std::thread> running;
-    for (auto& thread : threads) {
-        running.emplace_back([&thread] {
-            const auto work = asio::make_work_guard(thread);
-            thread.run();
+    for (auto& loop : loops) {
+        running.emplace_back([&loop] {
+            const auto work = asio::make_work_guard(loop.Context());
+            loop.Context().run();
         });
     }
     for (auto& thread : running) thread.join();

@@ -17,14 +17,20 @@ MemoryBudget::Share::~Share() {
     if (budget_) budget_->held_ -= bytes_;
 }
 
-void MemoryBudget::Share::Resize(std::size_t bytes) {
-    budget_->held_ += bytes;
-    budget_->held_ -= std::exchange(bytes_, bytes);
-}
-
-MemoryBudget::Share MemoryBudget::Reserve(std::size_t bytes) {
-    held_ += bytes;
-    return {this, bytes};
+bool MemoryBudget::Share::Resize(std::size_t bytes) {
+    if (bytes <= bytes_ || bytes <= SmallShare) {
+        budget_->held_ += bytes;
+        budget_->held_ -= std::exchange(bytes_, bytes);
+        return true;
+    }
+    // Taken only if it leaves the room within bounds, however many connections grow at once.
+    const std::size_t growth = bytes - bytes_;
+    for (std::size_t held = budget_->held_; held + growth <= budget_->largeRoom_;)
+        if (budget_->held_.compare_exchange_weak(held, held + growth)) {
+            bytes_ = bytes;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace Zentara::Server

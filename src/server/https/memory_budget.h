@@ -5,10 +5,15 @@
 
 namespace Zentara::Server {
 
-// The bytes that all connections together may hold for the bodies of requests and for replies that wait to be sent,
-// so that many clients that send large forms, or read their replies slowly, cannot take more memory than this.
+// The bytes that all connections together may hold for what they read and for replies that wait to be sent, so that
+// many clients that send large forms, or read their replies slowly, cannot take more memory than this. A quarter of it
+// is kept for small requests: a request whose head, form and reply are each small is never turned away, whatever the
+// others hold, as it is what the app sends; only a large one is refused when there is no room for it.
 class MemoryBudget {
 public:
+    // What one request holds, small up to this.
+    static constexpr std::size_t SmallShare = 128 * 1024;
+
     // Bytes held from a reservation until it is destroyed.
     class Share {
     public:
@@ -17,26 +22,24 @@ public:
         Share& operator=(Share&& other) noexcept;
         ~Share();
 
-        // Holds `bytes` now, as what it holds grows or shrinks.
-        void Resize(std::size_t bytes);
+        // Holds `bytes` from now on and returns true, or holds what it held and returns false when `bytes` is large
+        // and the large shares of all connections have no room for it.
+        bool Resize(std::size_t bytes);
 
     private:
         friend class MemoryBudget;
-        Share(MemoryBudget* budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {}
+        explicit Share(MemoryBudget* budget) : budget_(budget) {}
 
         MemoryBudget* budget_ = nullptr;
         std::size_t bytes_ = 0;
     };
 
-    explicit MemoryBudget(std::size_t bytes) : bytes_(bytes) {}
+    explicit MemoryBudget(std::size_t bytes) : largeRoom_(bytes - bytes / 4) {}
 
-    // Whether what is held reaches the budget, so that a request that comes now is turned away. A share taken before
-    // may go past it, so that any one request can be answered while the server is otherwise idle.
-    bool Spent() const { return held_ >= bytes_; }
-    Share Reserve(std::size_t bytes);
+    Share Open() { return Share(this); }
 
 private:
-    const std::size_t bytes_;
+    const std::size_t largeRoom_;
     std::atomic<std::size_t> held_ = 0;
 };
 
