@@ -1,5 +1,6 @@
 #include "app/launch/launch.h"
 
+#include "engine/base/log.h"
 #include "engine/store/saves.h"
 
 namespace Zentara {
@@ -12,6 +13,15 @@ Launch::Launch(const LaunchOptions& options, std::vector<Engine::SceneDefinition
     if (!options.offline && Config().ServerAddress.empty()) StartLocalServer(options);
     Links() = options.links;
     application_.Scenes().LoadScene(first);
+}
+
+Launch::~Launch() {
+    constexpr std::chrono::seconds LongestWaitAtClose{2};
+    try {
+        Engine::Saves().CatchUp(LongestWaitAtClose);
+    } catch (const Engine::StoreError& error) {
+        Engine::Log(error.what());
+    }
 }
 
 void Launch::StartLocalServer(const LaunchOptions& options) {

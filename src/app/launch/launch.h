@@ -11,6 +11,10 @@ class Launch {
 public:
     // Throws when the options cannot be met.
     Launch(const LaunchOptions& options, std::vector<Engine::SceneDefinition> scenes);
+    // Puts on storage what saves could not, waiting a little for another copy of the app that saves.
+    ~Launch();
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
 
     Engine::Application& App() { return application_; }
 

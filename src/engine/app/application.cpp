@@ -13,6 +13,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/sprite.h"
 #include "engine/space/draw/space_renderer.h"
+#include "engine/store/saves.h"
 
 namespace Engine {
 namespace {
@@ -55,6 +56,7 @@ void Application::Step(float seconds) {
     HandleInput(seconds);
     world_.Update();
     interface_.LayOut();
+    Saves().CatchUp();
     Sounds().Update();
     Sprite::ReleaseIdle();
 }

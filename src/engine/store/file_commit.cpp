@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "engine/store/store_error.h"
@@ -74,7 +75,8 @@ bool CommitSteps::Link(const fs::path& from, const fs::path& to) const {
     return link(from.c_str(), to.c_str()) == 0;
 }
 
-FileCommit::FileCommit(fs::path path, Durability durability, const CommitSteps& steps)
+FileCommit::FileCommit(fs::path path, Durability durability, const CommitSteps& steps,
+                       std::chrono::milliseconds longestWait)
     : durability_(durability),
       steps_(steps),
       path_(std::move(path)),
@@ -86,8 +88,28 @@ FileCommit::FileCommit(fs::path path, Durability durability, const CommitSteps& 
     CreateFolder();
     // The lock is on the folder because the file itself changes identity with every commit.
     folder_ = OpenFolder(folderPath_);
-    while (flock(folder_, LOCK_EX) != 0 && errno == EINTR) continue;
-    targetFolder_ = target_ == path_ ? folder_ : OpenFolder(targetFolderPath_);
+    try {
+        Lock(longestWait);
+        targetFolder_ = target_ == path_ ? folder_ : OpenFolder(targetFolderPath_);
+    } catch (const StoreError&) {
+        close(folder_);
+        throw;
+    }
+}
+
+// A process that is stopped, or that only holds the lock, must not hold up one that cannot wait.
+void FileCommit::Lock(std::chrono::milliseconds longestWait) const {
+    if (longestWait == WaitAsLongAsItTakes) {
+        while (flock(folder_, LOCK_EX) != 0 && errno == EINTR) continue;
+        return;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + longestWait;
+    while (flock(folder_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) throw StorageError("lock", folderPath_);
+        if (std::chrono::steady_clock::now() >= giveUp)
+            throw StoreError(StoreFailure::Busy, "Another process is saving " + path_.string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 FileCommit::~FileCommit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 
@@ -30,8 +31,13 @@ public:
 // link, what is replaced is the file it points to, and the link stays. Failures are StoreErrors.
 class FileCommit {
 public:
-    // Creates the file's folder when it is missing.
-    FileCommit(std::filesystem::path path, Durability durability, const CommitSteps& steps = CommitSteps::Direct());
+    // How long a commit waits for another process's to end, by default as long as it takes.
+    static constexpr std::chrono::milliseconds WaitAsLongAsItTakes = std::chrono::milliseconds::max();
+
+    // Creates the file's folder when it is missing. Fails as Busy when another process commits for longer than
+    // `longestWait`.
+    FileCommit(std::filesystem::path path, Durability durability, const CommitSteps& steps = CommitSteps::Direct(),
+               std::chrono::milliseconds longestWait = WaitAsLongAsItTakes);
     ~FileCommit();
     FileCommit(const FileCommit&) = delete;
     FileCommit& operator=(const FileCommit&) = delete;
@@ -47,6 +53,7 @@ public:
 
 private:
     void CreateFolder() const;
+    void Lock(std::chrono::milliseconds longestWait) const;
     void WriteTemporary(std::string_view content) const;
     // Gives the new file the mode and, where this process may, the owner of the one it replaces.
     bool TakeOverAccess(int file) const;

@@ -45,6 +45,7 @@ void SaveDocument::IndexEntries() {
         } catch (const StoreError& error) {
             // The keys behind a malformed entry can still be found, as long as its brackets match.
             entry.damage = error.what();
+            hasDamagedEntry_ = true;
             reader = beforeEntry;
             reader.SkipValue();
         }

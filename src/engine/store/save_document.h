@@ -35,6 +35,9 @@ public:
     SaveDocument Rewritten(std::string_view key, const std::optional<NewEntry>& entry) const;
     // None when every entry loads; else a document of those that do.
     std::optional<SaveDocument> Salvaged() const;
+    // Whether some key cannot be found, looked up or copied, as another program's half-written file has it. Cheaper
+    // to tell than whether Salvaged() would give a document.
+    bool IsDamaged() const { return hasDamagedEntry_ || !damage_.empty(); }
 
 private:
     struct Entry {
@@ -57,6 +60,7 @@ private:
     std::string text_;
     std::vector<Entry> entries_;
     std::string damage_;  // why the index ends before the file does
+    bool hasDamagedEntry_ = false;
 };
 
 }  // namespace Engine

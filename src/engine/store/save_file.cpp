@@ -34,34 +34,57 @@ bool SaveFile::FileExists() const {
 
 void SaveFile::Recover() {
     RequireWritable();
+    Mend();
+}
+
+void SaveFile::CatchUp(std::chrono::milliseconds longestWait) {
+    const bool asked = waitsForOthers_ || longestWait > std::chrono::milliseconds(0);
+    if (!asked || !unkept_ || leftAlone_ || readOnly_) return;
+    Commit([](const SaveDocument& document) { return document; }, longestWait);
+}
+
+// While another process saves, a sound file needs nothing of this one, and that process mends an interrupted save.
+void SaveFile::Mend() const {
     try {
         Salvage();
     } catch (const StoreError& error) {
         if (!GoesOnAfter(error)) throw;
-        const SaveDocument* read = document_.Last();
-        GoOnInMemory(read ? read->Salvaged().value_or(*read) : SaveDocument(), error.what());
+        const SaveDocument* read = Read();
+        if (leftAlone_) return;
+        std::optional<SaveDocument> salvaged = read ? read->Salvaged() : std::nullopt;
+        if (salvaged || error.Failure() != StoreFailure::Busy)
+            KeepInMemory(salvaged ? std::move(*salvaged) : read ? *read : SaveDocument(), error);
     }
 }
 
-void SaveFile::Salvage() {
-    FileCommit commit(path_, durability_, *steps_);
+void SaveFile::Salvage() const {
+    FileCommit commit(path_, durability_, *steps_, LockWait());
     if (commit.RestoreBackup()) Log(fmt::format("Restored {} after an interrupted save", path_.string()));
-    const SaveDocument* document = document_.Current(path_);
+    const SaveDocument* document = Read();
     const std::optional<SaveDocument> salvaged = document ? document->Salvaged() : std::nullopt;
     if (!salvaged) return;
     const fs::path kept = commit.ReplaceKeepingOld(salvaged->Text(), ".damaged");
+    document_.Adopt(*salvaged);
     Log(fmt::format("The save file was damaged. It is kept as {}; its readable entries remain in use", kept.string()));
 }
 
+// Another program may damage the file while the app runs, as a copy over it or a sync that writes it in place does.
 const SaveDocument* SaveFile::Current() const {
     if (unkept_) return &*unkept_;
+    const SaveDocument* document = Read();
+    if (leftAlone_) return &*unkept_;
+    if (!document || !document->IsDamaged() || onFailure_ == OnStorageFailure::Throw) return document;
+    Mend();
+    return unkept_ ? &*unkept_ : document_.Last();
+}
+
+const SaveDocument* SaveFile::Read() const {
     try {
         return document_.Current(path_);
     } catch (const StoreError& error) {
         if (!GoesOnAfter(error)) throw;
-        const SaveDocument* read = document_.Last();
-        GoOnInMemory(read ? *read : SaveDocument(), error.what());
-        return &*unkept_;
+        LeaveAlone(error);
+        return nullptr;
     }
 }
 
@@ -74,33 +97,71 @@ const SaveDocument& SaveFile::Existing() const {
 
 void SaveFile::Rewrite(std::string_view key, const std::optional<SaveDocument::NewEntry>& entry) {
     RequireWritable();
-    const auto rewritten = [&](const SaveDocument* old) {
-        return old ? old->Rewritten(key, entry) : SaveDocument().Rewritten(key, entry);
+    Commit([&](const SaveDocument& old) { return old.Rewritten(key, entry); }, LockWait());
+}
+
+// What storage does not hold yet is changed in memory and then committed; a file that another program has damaged
+// is first salvaged.
+void SaveFile::Commit(const Change& change, std::chrono::milliseconds longestWait) const {
+    const auto changed = [&](const SaveDocument* base) {
+        if (!base) return change(SaveDocument());
+        if (onFailure_ == OnStorageFailure::Throw || !base->IsDamaged()) return change(*base);
+        return change(*base->Salvaged());
     };
-    if (unkept_) {
-        unkept_ = rewritten(&*unkept_);
+    if (leftAlone_) {
+        unkept_ = change(*unkept_);
         return;
     }
     std::optional<SaveDocument> next;
     try {
-        FileCommit commit(path_, durability_, *steps_);
-        next = rewritten(document_.Current(path_));
-        commit.Replace(next->Text());
+        FileCommit commit(path_, durability_, *steps_, longestWait);
+        const SaveDocument* onStorage = Read();
+        if (leftAlone_) return Commit(change, longestWait);
+        next = changed(unkept_ ? &*unkept_ : onStorage);
+        Store(commit, onStorage, *next);
         document_.Adopt(std::move(*next));
+        if (whyUnkept_) Log("The save file is kept on storage again");
+        unkept_.reset();
+        whyUnkept_.reset();
+        waitsForOthers_ = false;
     } catch (const StoreError& error) {
         if (!GoesOnAfter(error)) throw;
-        GoOnInMemory(next ? std::move(*next) : rewritten(document_.Last()), error.what());
+        KeepInMemory(next ? std::move(*next) : changed(unkept_ ? &*unkept_ : document_.Last()), error);
     }
 }
 
-bool SaveFile::GoesOnAfter(const StoreError& error) const {
-    return onFailure_ == OnStorageFailure::GoOnInMemory && error.Failure() == StoreFailure::Storage;
+void SaveFile::Store(FileCommit& commit, const SaveDocument* onStorage, const SaveDocument& next) const {
+    if (onFailure_ == OnStorageFailure::Throw || !onStorage || !onStorage->IsDamaged())
+        return commit.Replace(next.Text());
+    const fs::path kept = commit.ReplaceKeepingOld(next.Text(), ".damaged");
+    Log(fmt::format("The save file was damaged from outside. It is kept as {}; its readable entries remain in use",
+                    kept.string()));
 }
 
-void SaveFile::GoOnInMemory(SaveDocument document, const std::string& why) const {
+std::chrono::milliseconds SaveFile::LockWait() const {
+    return onFailure_ == OnStorageFailure::Throw ? FileCommit::WaitAsLongAsItTakes : std::chrono::milliseconds(0);
+}
+
+bool SaveFile::GoesOnAfter(const StoreError& error) const {
+    const bool passing = error.Failure() == StoreFailure::Storage || error.Failure() == StoreFailure::Busy;
+    return onFailure_ == OnStorageFailure::GoOnInMemory && passing;
+}
+
+// Another process's save is no failure of storage: this one is made as soon as that one ends.
+void SaveFile::KeepInMemory(SaveDocument document, const StoreError& error) const {
     unkept_ = std::move(document);
-    whyUnkept_ = why;
-    Log(fmt::format("{}. Until the app closes, its values are kept in memory alone", why));
+    waitsForOthers_ = error.Failure() == StoreFailure::Busy;
+    if (waitsForOthers_) return;
+    if (!whyUnkept_) Log(fmt::format("{}. Its values are kept in memory until a save reaches storage", error.what()));
+    whyUnkept_ = error.what();
+}
+
+void SaveFile::LeaveAlone(const StoreError& error) const {
+    const SaveDocument* read = document_.Last();
+    if (!unkept_) unkept_ = read ? *read : SaveDocument();
+    leftAlone_ = true;
+    whyUnkept_ = error.what();
+    Log(fmt::format("{}. Until the app closes, its values are kept in memory alone", error.what()));
 }
 
 void SaveFile::RequireWritable() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,9 @@ namespace Engine {
 // What a file does when storage refuses to read or write it.
 enum class OnStorageFailure {
     Throw,
-    // Goes on with its values in memory, where saves keep changing them, and leaves the file alone from then on.
+    // Goes on with its values in memory, where saves keep changing them, until a save reaches storage again; a file
+    // that cannot be read is left alone until the app closes. It waits for no other process's save, and takes a file
+    // that is found damaged as it does at the start (Recover).
     GoOnInMemory,
 };
 
@@ -69,17 +73,28 @@ public:
     // did.
     void Recover();
 
-    // Why a file that goes on in memory no longer is kept on storage; none while it is.
+    // Why a file that goes on in memory is not kept on storage now; none while it is.
     const std::optional<std::string>& WhyUnkept() const { return whyUnkept_; }
+    // Puts on storage what a save could not, because another process was saving, or waits up to `longestWait` for
+    // that process to give way. The app calls it every frame, and once more as it closes.
+    void CatchUp(std::chrono::milliseconds longestWait = std::chrono::milliseconds(0));
 
 private:
+    using Change = std::function<SaveDocument(const SaveDocument&)>;
+
     // Null when the file does not exist.
     const SaveDocument* Current() const;
     const SaveDocument& Existing() const;
-    void Salvage();
-    bool GoesOnAfter(const StoreError& error) const;
-    void GoOnInMemory(SaveDocument document, const std::string& why) const;
+    void Mend() const;
+    void Salvage() const;
+    const SaveDocument* Read() const;
     void Rewrite(std::string_view key, const std::optional<SaveDocument::NewEntry>& entry);
+    void Commit(const Change& change, std::chrono::milliseconds longestWait) const;
+    void Store(FileCommit& commit, const SaveDocument* onStorage, const SaveDocument& next) const;
+    std::chrono::milliseconds LockWait() const;
+    bool GoesOnAfter(const StoreError& error) const;
+    void KeepInMemory(SaveDocument document, const StoreError& error) const;
+    void LeaveAlone(const StoreError& error) const;
     void RequireWritable() const;
 
     std::filesystem::path path_;
@@ -88,8 +103,12 @@ private:
     OnStorageFailure onFailure_;
     bool readOnly_ = false;
     mutable WatchedDocument document_;
-    // In use once storage has failed a file that goes on in memory.
+    // What storage does not hold yet, of a file that goes on in memory; reads and saves use it in place of the file.
     mutable std::optional<SaveDocument> unkept_;
+    // Since storage could not read the file, which must then stay as it is.
+    mutable bool leftAlone_ = false;
+    // Since a save found another process saving, and until a commit is made.
+    mutable bool waitsForOthers_ = false;
     mutable std::optional<std::string> whyUnkept_;
 };
 

@@ -16,6 +16,8 @@ enum class StoreFailure {
     InvalidCast,
     IndexOutOfRange,
     Storage,
+    // Another process holds the file's lock.
+    Busy,
 };
 
 // Every failure of the save-file store.

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,10 +45,6 @@ TEST_F(RecoveryTest, KeepsADamagedFileAndGoesOnWithWhatStandsBeforeTheDamage) {
     Saves().Save("kept", 1);
     const std::string damaged = SavedText().substr(0, SavedText().find("middle"));
     PutSavedText(damaged);
-    EXPECT_EQ(Saves().Load<int>("kept"), 1);
-    EXPECT_EQ(FailureOf([] { Saves().Save("new", 2); }), StoreFailure::Format);
-    EXPECT_EQ(FailureOf([] { Saves().KeyExists("new"); }), StoreFailure::Format);
-
     Restart();
     Saves().Save("new", 2);
     EXPECT_EQ(Saves().Load<int>("kept"), 1);
@@ -158,6 +157,62 @@ TEST_F(RecoveryTest, ASaveFileThatCannotBeReadIsLeftAlone) {
         EXPECT_EQ(fs::status(path).permissions(), before.permissions());
         EXPECT_FALSE(fs::exists(Companion(".tmp")));
     }
+}
+
+// As another program leaves the file when it copies over it, or writes it in place, while the app runs.
+TEST_F(RecoveryTest, AFileDamagedWhileTheAppRunsIsMendedAsAtTheStart) {
+    Saves().Save("lost", "cut in the middle");
+    Saves().Save("kept", 1);
+    const std::string damaged = SavedText().substr(0, SavedText().find("middle"));
+    PutSavedText(damaged);
+    EXPECT_TRUE(Saves().KeyExists("kept"));
+    EXPECT_FALSE(Saves().KeyExists("lost"));
+    Saves().Save("new", 2);
+    const SaveFile onStorage(Saves().Path());
+    EXPECT_EQ(onStorage.Load<int>("kept"), 1);
+    EXPECT_EQ(onStorage.Load<int>("new"), 2);
+    EXPECT_EQ(ReadFile(Companion(".damaged")), damaged);
+    EXPECT_FALSE(Saves().WhyUnkept());
+
+    // Damage found first by a save.
+    PutSavedText(damaged);
+    Saves().Save("after", 3);
+    EXPECT_EQ(onStorage.Load<int>("kept"), 1);
+    EXPECT_EQ(onStorage.Load<int>("after"), 3);
+    EXPECT_FALSE(onStorage.KeyExists("new"));
+}
+
+// As a second copy of the app that is stopped while it saves, or `flock` run on the folder.
+TEST_F(RecoveryTest, AnotherProcessThatHoldsTheLockHoldsUpNoStartAndNoSave) {
+    Saves().Save("a", 1);
+    int locked[2];
+    ASSERT_EQ(pipe(locked), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int folder = open(Saves().Path().parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        flock(folder, LOCK_EX);
+        write(locked[1], "!", 1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(locked[0], &signal, 1), 1);
+    // Past this, a wait for the lock ends the test.
+    alarm(30);
+    Restart();
+    Saves().Save("b", 2);
+    Saves().CatchUp();
+    EXPECT_EQ(Saves().Load<int>("a"), 1);
+    EXPECT_EQ(Saves().Load<int>("b"), 2);
+    EXPECT_FALSE(Saves().WhyUnkept());
+    EXPECT_FALSE(SaveFile(Saves().Path()).KeyExists("b"));
+    alarm(0);
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    Saves().CatchUp();
+    EXPECT_EQ(SaveFile(Saves().Path()).Load<int>("b"), 2);
 }
 
 // Read whole, a file of 64 GB would take more memory than there is.

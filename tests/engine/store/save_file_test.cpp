@@ -66,8 +66,9 @@ TEST_F(SaveFileTest, ReadsLooseTextAndCopiesItAsItStands) {
     EXPECT_THAT(SavedText(), testing::HasSubstr("\"value\" : +1 2\n"));
 }
 
+// Of a file of its own: the app's file mends a damaged one.
 TEST_F(SaveFileTest, NamesEachFailureOfALoad) {
-    const auto load = [] { Saves().Load<Counts>("k"); };
+    const auto load = [] { SaveFile(Saves().Path()).Load<Counts>("k"); };
     EXPECT_EQ(FailureOf(load), FileNotFound);
     const std::string entry = R"({"k":{"__type":"Dictionary<string:int>","value":)";
     const std::pair<std::string, StoreFailure> cases[] = {
@@ -92,8 +93,8 @@ TEST_F(SaveFileTest, NamesEachFailureOfALoad) {
     }
 }
 
-// A file of its own throws; the app's file goes on in memory and leaves the file alone, also once saves could work.
-TEST_F(SaveFileTest, AFailedSaveLeavesTheFileAsItWas) {
+// A file of its own throws; the app's file goes on in memory, and its next save that storage takes catches up.
+TEST_F(SaveFileTest, AFailedSaveLeavesTheFileAsItWasUntilSavesWorkAgain) {
     struct WithoutHandler {};
     Saves().Save("a", 1);
     const std::string before = SavedText();
@@ -105,14 +106,16 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheFileAsItWas) {
     EXPECT_FALSE(Saves().WhyUnkept());
 
     EXPECT_EQ(FailureOf([] { Saves().Save("a", 2); }), std::nullopt);
-    std::filesystem::remove(obstacle);
     Saves().Save("c", 3);
-    Saves().DeleteKey("c");
     EXPECT_EQ(Saves().Load<int>("a"), 2);
-    EXPECT_FALSE(Saves().KeyExists("c"));
     EXPECT_THAT(Saves().WhyUnkept().value_or(""), testing::HasSubstr(obstacle.string()));
     EXPECT_EQ(SavedText(), before);
-    EXPECT_EQ(own.Load<int>("a"), 1);
+
+    std::filesystem::remove(obstacle);
+    Saves().DeleteKey("c");
+    EXPECT_FALSE(Saves().WhyUnkept());
+    EXPECT_EQ(own.Load<int>("a"), 2);
+    EXPECT_FALSE(own.KeyExists("c"));
 }
 
 TEST_F(SaveFileTest, SeesEveryChangeMadeFromOutside) {
