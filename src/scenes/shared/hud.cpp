@@ -117,16 +117,21 @@ Hud AddHud(const Shell& shell, ToggleSettings& opener) {
 }
 
 void AddEdgeShades(const Shell& shell, bool underTheBar) {
-    constexpr Color Shade = Colors::Black.WithAlpha(0.85f);
-    for (const bool top : {true, false}) {
-        if (!top && !underTheBar) continue;
-        const float edge = top ? 0 : 1;
-        Object& area = AddArea(*shell.labels.Parent(), "Shade", {{0, edge}, {1, edge}, {0.5f, edge}, {}, {0, 150}});
+    // Under the title's lines the sky is held back nearly all the way, so that no body passing there reads as part of
+    // the title; below them the shade fades out, all within the height of the shade under the bar.
+    constexpr Color Shade = Colors::Black.WithAlpha(0.85f), UnderTitle = Colors::Black.WithAlpha(0.96f);
+    constexpr float Height = 150, TitleLines = 88, Fade = Height - TitleLines;
+    const auto addShade = [&](float edge, float offset, float height, Color top, Color bottom) {
+        Object& area =
+            AddArea(*shell.labels.Parent(), "Shade", {{0, edge}, {1, edge}, {0.5f, edge}, {0, offset}, {0, height}});
         area.SetSiblingIndex(0);
         Image& shade = area.Add<Image>();
-        shade.color = top ? Shade : Colors::Clear;
-        shade.box.bottomColor = top ? Colors::Clear : Shade;
-    }
+        shade.color = top;
+        shade.box.bottomColor = bottom;
+    };
+    addShade(0, 0, TitleLines, UnderTitle, UnderTitle);
+    addShade(0, TitleLines, Fade, UnderTitle, Colors::Clear);
+    if (underTheBar) addShade(1, 0, Height, Colors::Clear, Shade);
 }
 
 Object& AddEmptySectorNotice(Object& parent) {

@@ -32,7 +32,8 @@ constexpr Swatch Swatches[] = {
     {Role::Warning, Color::Rgb(0xFFC163), Color::Rgb(0xA85F00)},
     {Role::Press, Color::Rgb(0xFFFFFF, 0.12f), Color::Rgb(0x1B3566, 0.12f)},
     Both(Role::Scrim, Color::Rgb(0x000000, 0.55f)),
-    Both(Role::Glass, Color::Rgb(0x161C2A, 0.8f)),
+    // Nearly opaque, so that no body behind a control reads as part of it; over the black sky it is still a dark blue.
+    Both(Role::Glass, Color::Rgb(0x121723, 0.97f)),
     Both(Role::GlassOutline, Color::Rgb(0xB4C8FF, 0.18f)),
     Both(Role::SkyInk, Color::Rgb(0xF1F4FA)),
     Both(Role::SkyInkMuted, Color::Rgb(0xB3BED3)),
