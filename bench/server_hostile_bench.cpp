@@ -114,14 +114,15 @@ Timings OrdinaryBeside(const std::string& address, const Requests& requests, Ben
     return AskSideBySide(address, requests, Ordinary, RoundsOfBusy, 3000, limit);
 }
 
-// `count` connections, made side by side, each of which has sent `request` if it is not empty.
+// `count` connections, made by `side` threads side by side, each of which has sent `request` if it is not empty.
 template <class Client>
-std::vector<std::unique_ptr<Client>> ConnectMany(const std::string& address, int count, const std::string& request) {
+std::vector<std::unique_ptr<Client>> ConnectMany(const std::string& address, int count, const std::string& request,
+                                                 int side) {
     std::vector<std::unique_ptr<Client>> clients(count);
     std::atomic<int> next = 0;
     {
         std::vector<std::jthread> threads;
-        for (int i = 0; i < Connecting; ++i)
+        for (int i = 0; i < side; ++i)
             threads.emplace_back([&] {
                 for (int at = next++; at < count; at = next++) {
                     try {
@@ -178,7 +179,8 @@ double PeakWithReadersOf(benchmark::State& state, const std::string& request, in
     const Requests requests = SampleRequests(server.Address());
     const double start = ResidentMegabytes(server.Process());
     const auto waited = BenchClock::now();
-    auto clients = ConnectMany<RawClient>(server.Address(), readers, request);
+    // One after another, so that the server is held by what the requests leave, not by how fast they come.
+    auto clients = ConnectMany<RawClient>(server.Address(), readers, request, 1);
     state.counters["connected"] = static_cast<double>(clients.size());
     ReportBeside(state, OrdinaryBeside(server.Address(), requests, ReadersWait));
     std::this_thread::sleep_until(waited + ReadersWait);
@@ -241,9 +243,9 @@ void AtTheCap(benchmark::State& state) {
         std::vector<std::unique_ptr<SilentClient>> quiet;
         std::vector<std::unique_ptr<RawClient>> kept;
         if (silent)
-            quiet = ConnectMany<SilentClient>(server.Address(), ConnectionCap, "");
+            quiet = ConnectMany<SilentClient>(server.Address(), ConnectionCap, "", Connecting);
         else
-            kept = ConnectMany<RawClient>(server.Address(), ConnectionCap, Get("/ObjectInfo2/Vega"));
+            kept = ConnectMany<RawClient>(server.Address(), ConnectionCap, Get("/ObjectInfo2/Vega"), Connecting);
         state.counters["held"] = static_cast<double>(quiet.size() + kept.size());
         // The kept-alive ones take their replies and ask again now and then, as an app left open does.
         std::atomic<bool> stopping = false;

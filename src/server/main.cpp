@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     command
         .add_option("--memory-budget", budgetMegabytes,
                     "Megabytes of heads, forms and replies that all connections may hold at once; past three quarters "
-                    "of it a large form or reply gets 503")
+                    "of it a large form waits and a large reply gets 503")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command

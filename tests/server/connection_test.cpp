@@ -112,21 +112,31 @@ int StatusOfOne(const LocalServer& server, const std::string& request) {
     return StatusOf(client.Reply(3s));
 }
 
-// With the budget held by a large form on its way, another large form and a large reply find no room, while requests
-// that hold little are answered as ever; once the form goes, the large reply is answered too.
-TEST(MemoryBudget, LargeFormsAndRepliesGiveWayAndSmallRequestsAreAlwaysAnswered) {
-    const LocalServer server{LocalServer::BuildStateDirectory(), {}, {"--memory-budget", "1"}};
+// With the budget held by a large form on its way, a large reply finds no room and another large form waits for it,
+// while requests that hold little are answered as ever; once the first form goes, both large ones are answered.
+TEST(MemoryBudget, LargeFormsWaitLargeRepliesGiveWayAndSmallRequestsAreAlwaysAnswered) {
+    const LocalServer server{LocalServer::BuildStateDirectory(), {}, {"--memory-budget", "1", "--read-deadline", "5"}};
     const std::string structures = Form("/GalacticStructures", "language=en");
     auto holder = std::make_unique<RawClient>(server.Address());
     holder->Send(Form("/SearchObjects3", 1 << 20, 600'000));
     int refused = 200;
     for (int tries = 0; tries < 100 && refused != 503; ++tries) refused = StatusOfOne(server, structures);
     EXPECT_EQ(refused, 503);
-    EXPECT_EQ(StatusOfOne(server, Form("/SearchObjects3", 1 << 20, 600'000)), 503);
+    // The rest of the first form comes meanwhile; were it to wait for room too, it would hold its share until its
+    // deadline after its client went.
+    std::this_thread::sleep_for(300ms);
+
+    RawClient waiting(server.Address());
+    // The network holds what the server takes no more of for now.
+    waiting.Send(Form("/SearchObjects3", 200'000, 200'000));
+    EXPECT_EQ(waiting.Reply(500ms), "");
     EXPECT_EQ(StatusOfOne(server, std::string(Vega)), 200);
     EXPECT_EQ(StatusOfOne(server, Form("/SearchObjects3", "skip=0&limit=5&name=Sirius")), 200);
 
     holder.reset();
+    // Read whole, it is a form of no field that the search knows.
+    const std::string reply = waiting.Reply(3s);
+    EXPECT_EQ(StatusOf(reply), 400) << reply;
     int answered = 503;
     for (int tries = 0; tries < 100 && answered == 503; ++tries) answered = StatusOfOne(server, structures);
     EXPECT_EQ(answered, 200);

@@ -50,6 +50,8 @@ RawClient::RawClient(std::string_view address) {
     signal(SIGPIPE, SIG_IGN);
     socket_ = Connect(address);
     context_ = SSL_CTX_new(TLS_client_method());
+    // A read that finds only a record of TLS's own, such as a session ticket, returns rather than waiting for more.
+    if (context_) SSL_CTX_clear_mode(context_, SSL_MODE_AUTO_RETRY);
     ssl_ = SSL_new(context_);
     if (socket_ < 0 || !ssl_ || SSL_set_fd(ssl_, socket_) != 1 || SSL_connect(ssl_) != 1) {
         SSL_free(ssl_);
@@ -78,7 +80,7 @@ bool RawClient::Receive(milliseconds patience) {
     char buffer[16384];
     ERR_clear_error();
     const int size = SSL_read(ssl_, buffer, sizeof buffer);
-    if (size <= 0) return false;
+    if (size <= 0) return SSL_get_error(ssl_, size) == SSL_ERROR_WANT_READ;
     received_.append(buffer, size);
     return true;
 }

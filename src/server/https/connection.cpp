@@ -4,8 +4,8 @@
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/status.hpp>
 
 #include <algorithm>
@@ -28,6 +28,8 @@ constexpr std::size_t ReadSize = 16 * 1024;
 constexpr std::size_t FirstRead = 1024;
 // A reply up to this size goes out in one record with its head.
 constexpr std::size_t OneRecord = 16 * 1024;
+// How often a large form that found no room in the budget looks again.
+constexpr auto RoomPause = std::chrono::milliseconds(10);
 // How long a closing connection waits for the client to close too.
 constexpr auto ClosingGrace = std::chrono::seconds(1);
 
@@ -37,6 +39,10 @@ std::string HeadOf(const Reply& reply, bool close) {
         "{}\r\n\r\n",
         reply.status, std::string_view(http::obsolete_reason(static_cast<http::status>(reply.status))),
         close ? "close" : "keep-alive", reply.body.size());
+}
+
+Reply TookTooLong() {
+    return ErrorReply(408, "The request took too long");
 }
 
 Reply Busy() {
@@ -140,7 +146,7 @@ asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
     }
     Arm(limits.readDeadline);
     HeadScanner scanner;
-    http::request_parser<http::string_body> parser;
+    Parser parser;
     parser.header_limit(LargestHead);
     parser.body_limit(LargestBody);
     Reading reading{.held = surroundings_.budget.Open()};
@@ -152,33 +158,49 @@ asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
             reading.held.Resize(std::min(received_.size(), LargestHead));
             needMore = !scanner.Length();
         } else {
-            // The parser is given the head once it has come whole, and then the body as it comes.
-            const bool hadHead = parser.is_header_done();
-            error_code error;
-            const std::size_t used = received_.size() == 0 ? 0 : parser.put(received_.data(), error);
-            received_.consume(used);
-            needMore = used == 0 || error == http::error::need_more;
-            if (error && error != http::error::need_more)
-                reading.refusal = RefuseUnparsed(error, parser.get());
-            else if (!hadHead && parser.is_header_done())
-                reading.refusal = RefuseHead(parser.get());
+            needMore = Parse(parser, reading);
             // The head is held twice, as it came and as the parser keeps it, and the body counts as it arrives, so
             // that a client that only announces a large one holds nothing.
-            if (!reading.refusal && parser.is_header_done() &&
-                !reading.held.Resize(2 * *scanner.Length() + parser.get().body().size()))
-                reading.refusal = Busy();
+            const std::size_t holds = 2 * *scanner.Length() + parser.get().body().size();
+            if (!reading.refusal && parser.is_header_done() && !reading.held.Resize(holds) &&
+                !co_await AwaitRoom(reading.held, holds))
+                reading.refusal = TookTooLong();
         }
         if (reading.refusal || parser.is_done()) break;
         if (!needMore) continue;
-        if (co_await Receive(received_.size() == 0 ? FirstRead : ReadSize)) {
+        if (co_await Receive(received_.size() == 0 && !scanner.Length() ? FirstRead : ReadSize)) {
             if (!expired_) co_return std::nullopt;
-            reading.refusal = ErrorReply(408, "The request took too long");
+            reading.refusal = TookTooLong();
             break;
         }
     }
     Disarm();
     if (!reading.refusal) reading.request = parser.release();
     co_return reading;
+}
+
+bool Connection::Parse(Parser& parser, Reading& reading) {
+    const bool hadHead = parser.is_header_done();
+    error_code error;
+    const std::size_t used = received_.size() == 0 ? 0 : parser.put(received_.data(), error);
+    received_.consume(used);
+    if (error && error != http::error::need_more)
+        reading.refusal = RefuseUnparsed(error, parser.get());
+    else if (!hadHead && parser.is_header_done())
+        reading.refusal = RefuseHead(parser.get());
+    return used == 0 || error == http::error::need_more;
+}
+
+asio::awaitable<bool> Connection::AwaitRoom(MemoryBudget::Share& share, std::size_t bytes) {
+    // Nothing more is read meanwhile, so the client's form waits in the network, which holds the server's memory
+    // and processor no longer; a client that is refused would only send it again.
+    asio::steady_timer pause(stream_.Socket().get_executor());
+    while (!expired_) {
+        pause.expires_after(RoomPause);
+        co_await pause.async_wait(Await);
+        if (share.Resize(bytes)) co_return true;
+    }
+    co_return false;
 }
 
 asio::awaitable<Reply> Connection::Answer(HttpRequest request) {

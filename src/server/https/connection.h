@@ -5,6 +5,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -82,8 +83,15 @@ private:
     boost::asio::awaitable<bool> AwaitClient();
     // Reads at most `most` bytes of what comes next onto what was received.
     boost::asio::awaitable<boost::system::error_code> Receive(std::size_t most);
+    using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
     // Nothing when the connection ends before a request is whole, unless it ran out of time.
     boost::asio::awaitable<std::optional<Reading>> Read();
+    // Gives the parser what has come of a head that came whole, and of its body, and notes the request's refusal if
+    // it is one; whether more must come before it can go on.
+    bool Parse(Parser& parser, Reading& reading);
+    // Waits until the budget has room for `share` to hold `bytes`; false once the request runs out of time.
+    boost::asio::awaitable<bool> AwaitRoom(MemoryBudget::Share& share, std::size_t bytes);
     boost::asio::awaitable<Reply> Answer(HttpRequest request);
     // Whether the client took it all.
     boost::asio::awaitable<bool> Send(const Reply& reply, bool close);

@@ -8,7 +8,7 @@ namespace Zentara::Server {
 // The bytes that all connections together may hold for what they read and for replies that wait to be sent, so that
 // many clients that send large forms, or read their replies slowly, cannot take more memory than this. A quarter of it
 // is kept for small requests: a request whose head, form and reply are each small is never turned away, whatever the
-// others hold, as it is what the app sends; only a large one is refused when there is no room for it.
+// others hold, as it is what the app sends; only a large one waits for room, or is refused when there is none.
 class MemoryBudget {
 public:
     // What one request holds, small up to this.
