@@ -49,7 +49,7 @@ std::string MadeUpBodies(int count, std::string_view members = "") {
 }
 
 // Records that read well and yet must be refused, as answers to a request for `asked`: of another object, of a
-// Solar System that was not asked for, of far more bodies than any real system, and of a number out of all proportion.
+// Solar System that was not asked for, of far more bodies than any real system, and with a text longer than any real.
 std::string HostileRecord(const std::string& asked, std::uint64_t turn) {
     switch (turn % 4) {
         case 0:
@@ -59,7 +59,8 @@ std::string HostileRecord(const std::string& asked, std::uint64_t turn) {
         case 2:
             return SystemRecord(asked, MadeUpBodies(MostComponents + 1));
         default:
-            return SystemRecord(asked, MadeUpBodies(1, R"(,"OrbitalMechanics":{"SMAxis_au":1e300})"));
+            return SystemRecord(asked,
+                                MadeUpBodies(1, R"(,"PlanetType":")" + std::string(LongestReplyText + 1, 'x') + '"'));
     }
 }
 

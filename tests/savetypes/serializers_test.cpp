@@ -20,7 +20,8 @@ struct SerializersTest : testing::Test, FreshSaves {
     template <class Record>
     static RecordList<Record> LoadItems(const std::string& items) {
         PutSavedText(R"({"k":{"__type":")" + StoredKind<RecordList<Record>>::Tag() + R"(","value":[)" + items + "]}}");
-        return Saves().Load<RecordList<Record>>("k");
+        // A file of its own, since the app's mends a damaged one.
+        return SaveFile(Saves().Path()).Load<RecordList<Record>>("k");
     }
 
     // The record as read from the file, which must then save as the very same text.

@@ -19,6 +19,14 @@ constexpr int StatusNone = 0;
 constexpr int StatusOk = 200;
 constexpr int StatusUnauthorized = 401;
 
+// Enough to tell one reply from another in the log; a whole one may be of 300 kB, or not even text.
+constexpr std::size_t LoggedBodyBytes = 1000;
+
+std::string LoggedBody(const std::string& body) {
+    if (body.size() <= LoggedBodyBytes) return body;
+    return fmt::format("{}… ({} bytes in all)", std::string_view(body).substr(0, LoggedBodyBytes), body.size());
+}
+
 bool& LastFailureAnswered() {
     static bool answered = false;
     return answered;
@@ -77,7 +85,7 @@ bool Conclude(const Request& request, const HttpReply& reply, int resubmissions,
         ReportConnectionError(reply.connectionError, action);
         return true;
     }
-    Log(reply.body);
+    Log(LoggedBody(reply.body));
     if (reply.status == StatusOk) {
         AcceptReply(request, reply.body, read, action);
         return true;

@@ -23,6 +23,8 @@ struct QuantityRange {
     float largest = LargestQuantity;
     // Whether `largest` itself lies outside, as 1 does for the eccentricity of an orbit.
     bool excludesLargest = false;
+    // Whether a zero is no measurement at all, and so leaves the quantity unknown.
+    bool zeroIsUnknown = false;
 
     bool Holds(double value) const {
         return IsSoundQuantity(value, largest) && value >= least && (value < largest || !excludesLargest);
@@ -32,6 +34,9 @@ struct QuantityRange {
 inline constexpr QuantityRange AnySign{};
 // A size, a mass, a period, a distance, a temperature: none is below zero.
 inline constexpr QuantityRange NotNegative{.least = 0};
+// The size, mass or period of a body, or the span of its orbit: a body of none is no body, so a zero was never
+// measured.
+inline constexpr QuantityRange Measured{.least = 0, .zeroIsUnknown = true};
 // Of an orbit that closes: from a circle up to, but not as far as, a parabola.
 inline constexpr QuantityRange Eccentricities{.least = 0, .largest = 1, .excludesLargest = true};
 // A luminosity in erg/s, which is only shown.

@@ -31,11 +31,11 @@ constexpr ReplyMember<SystemComponent> OptionalMembers[] = {
     {"", "Tail", &SystemComponent::TAIL},
     {"", "TidalLock", &SystemComponent::TIDALLOCK},
     {"", "Pulse", &SystemComponent::PULSE},
-    {"OrbitalMechanics", "SMAxis_au", &SystemComponent::SMAXIS_AU, NotNegative},
-    {"OrbitalMechanics", "SMAxisMin_AU", &SystemComponent::SMAXISMIN_AU, NotNegative},
-    {"OrbitalMechanics", "SMAxisMax_AU", &SystemComponent::SMAXISMAX_AU, NotNegative},
-    {"OrbitalMechanics", "SMAxisAvg", &SystemComponent::SMAXISAVG_AU, NotNegative},
-    {"OrbitalMechanics", "Period_days", &SystemComponent::PERIOD_DAYS, NotNegative},
+    {"OrbitalMechanics", "SMAxis_au", &SystemComponent::SMAXIS_AU, Measured},
+    {"OrbitalMechanics", "SMAxisMin_AU", &SystemComponent::SMAXISMIN_AU, Measured},
+    {"OrbitalMechanics", "SMAxisMax_AU", &SystemComponent::SMAXISMAX_AU, Measured},
+    {"OrbitalMechanics", "SMAxisAvg", &SystemComponent::SMAXISAVG_AU, Measured},
+    {"OrbitalMechanics", "Period_days", &SystemComponent::PERIOD_DAYS, Measured},
     {"OrbitalMechanics", "Eccentricity", &SystemComponent::ECCENTRICITY, Eccentricities},
     {"OrbitalMechanics", "Inclination_deg", &SystemComponent::INCLINATION_DEG},
     {"OrbitalMechanics", "Node_deg", &SystemComponent::NODE_DEG},
@@ -43,21 +43,21 @@ constexpr ReplyMember<SystemComponent> OptionalMembers[] = {
     {"OrbitalMechanics", "InclinationMax_deg", &SystemComponent::INCLINATIONMAX_DEG},
     {"OrbitalMechanics", "Retrograde", &SystemComponent::ORBIT_RETROGRADE},
     {"Astrometry", "Parallax", &SystemComponent::PARALLAX},
-    {"Astrometry", "BarycentricPeriod_s", &SystemComponent::BARYCENTRICPER_S, NotNegative},
+    {"Astrometry", "BarycentricPeriod_s", &SystemComponent::BARYCENTRICPER_S, Measured},
     {"Astrometry", "BarycentricRotation_hz", &SystemComponent::BARYCENTRICROT_HZ, NotNegative},
-    {"PhysicalQuantities", "Radius_sol", &SystemComponent::RADIUS_SOL, NotNegative},
-    {"PhysicalQuantities", "Mass_sol", &SystemComponent::MASS_SOL, NotNegative},
-    {"PhysicalQuantities", "Radius_jup", &SystemComponent::RADIUS_JUPITER, NotNegative},
-    {"PhysicalQuantities", "Mass_jup", &SystemComponent::MASS_JUPITER, NotNegative},
+    {"PhysicalQuantities", "Radius_sol", &SystemComponent::RADIUS_SOL, Measured},
+    {"PhysicalQuantities", "Mass_sol", &SystemComponent::MASS_SOL, Measured},
+    {"PhysicalQuantities", "Radius_jup", &SystemComponent::RADIUS_JUPITER, Measured},
+    {"PhysicalQuantities", "Mass_jup", &SystemComponent::MASS_JUPITER, Measured},
     {"PhysicalQuantities", "Age_byr", &SystemComponent::AGE_BYR, NotNegative},
-    {"PhysicalQuantities", "Mass_earth", &SystemComponent::MASS_EARTH, NotNegative},
-    {"PhysicalQuantities", "Radius_earth", &SystemComponent::RADIUS_EARTH, NotNegative},
+    {"PhysicalQuantities", "Mass_earth", &SystemComponent::MASS_EARTH, Measured},
+    {"PhysicalQuantities", "Radius_earth", &SystemComponent::RADIUS_EARTH, Measured},
     {"PhysicalQuantities", "Density_gcm3", &SystemComponent::DENSITY, NotNegative},
     {"PhysicalQuantities", "Density_earth", &SystemComponent::DENSITY, NotNegative},  // wins over the row above
-    {"PhysicalQuantities", "Volume_earth", &SystemComponent::VOLUME, NotNegative},
+    {"PhysicalQuantities", "Volume_earth", &SystemComponent::VOLUME, Measured},
     {"PhysicalQuantities", "Gravity_earth", &SystemComponent::GRAVITY, NotNegative},
     {"PhysicalQuantities", "MagneticFieldStrength_gauss", &SystemComponent::MAGNETICSTR_GAUSS, NotNegative},
-    {"PhysicalQuantities", "Circumference_km", &SystemComponent::CIRC_KM, NotNegative},
+    {"PhysicalQuantities", "Circumference_km", &SystemComponent::CIRC_KM, Measured},
     {"PhysicalQuantities", "Oblateness", &SystemComponent::OBLATENESS, NotNegative},
     {"Temperature", "TemperatureMin_K", &SystemComponent::TEMPERATURE_MIN, NotNegative},
     {"Temperature", "TemperatureMax_K", &SystemComponent::TEMPERATURE_MAX, NotNegative},
@@ -95,9 +95,9 @@ std::shared_ptr<SystemComponent> ComponentWithNothingKnown() {
 
 std::vector<std::string> ReadPeculiarities(const Json& element, ComponentSource source) {
     if (source == ComponentSource::OfflineResource)
-        return ReadEach(element["SpectralPeculiarities"], [](const Json& code) { return code.AsText(); });
+        return ReadEach(element["SpectralPeculiarities"], [](const Json& code) { return TextOf(code); });
     return ReadEach(element["Photometry"]["SpectralPeculiarities"],
-                    [](const Json& entry) { return entry["Code"].AsText(); });
+                    [](const Json& entry) { return TextOf(entry["Code"]); });
 }
 
 // The save file cuts a deeper tree short, and gives it back with holes in its lists.

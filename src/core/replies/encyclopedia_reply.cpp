@@ -16,7 +16,7 @@ std::vector<Json> ExistingPages(const Json& reply) {
 }
 
 bool IsDisambiguation(const Json& page) {
-    return Contains(ToLower(page["categories"][0]["title"].AsText()), "disambiguation");
+    return Contains(ToLower(TextOf(page["categories"][0]["title"])), "disambiguation");
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ std::optional<std::string> ReadLinkedTitle(const Json& reply, std::string_view l
     const std::vector<Json> pages = ExistingPages(reply);
     if (pages.empty()) return std::nullopt;
     for (const Json& link : pages.back()["langlinks"].Elements()) {
-        if (link["lang"].AsText() == language) return link["*"].AsText();
+        if (TextOf(link["lang"]) == language) return TextOf(link["*"]);
     }
     return std::nullopt;
 }
@@ -34,7 +34,7 @@ std::optional<EncyclopediaPage> ReadIntroduction(const Json& reply) {
     std::vector<Json> pages = ExistingPages(reply);
     std::erase_if(pages, IsDisambiguation);
     if (pages.empty()) return std::nullopt;
-    return EncyclopediaPage{pages.back()["title"].AsText(), pages.back()["extract"].AsText()};
+    return EncyclopediaPage{TextOf(pages.back()["title"]), ProseOf(pages.back()["extract"])};
 }
 
 }  // namespace Zentara

@@ -6,9 +6,9 @@ namespace Zentara {
 namespace {
 
 std::shared_ptr<SaveTranslations> ReadPair(const Json& element) {
-    const std::string english = element["englishText"].AsText();
+    const std::string english = ProseOf(element["englishText"]);
     if (english.empty()) throw ReplyError("A translation has no English text");
-    std::u32string translation = DecodeUtf8(element["translations"][0]["translatedText"].AsText());
+    std::u32string translation = DecodeUtf8(ProseOf(element["translations"][0]["translatedText"]));
     if (IsUpperCaseLetter(DecodeUtf8(english).front())) {
         if (translation.empty()) throw ReplyError("\"" + english + "\" has no translation");
         translation.front() = UpperCaseLetter(translation.front());
@@ -25,7 +25,7 @@ RecordList<SaveTranslations> ReadTranslationsReply(const Json& reply) {
 RecordList<GoogleLanguages> ReadLanguagesReply(const Json& reply) {
     if (reply["data"]["languages"].Count() == 0) throw ReplyError("The reply holds no language");
     return ReadEach(RequireArray(reply["data"]["languages"]), [](const Json& element) {
-        return std::make_shared<GoogleLanguages>(element["language"].AsText(), element["name"].AsText());
+        return std::make_shared<GoogleLanguages>(TextOf(element["language"]), TextOf(element["name"]));
     });
 }
 

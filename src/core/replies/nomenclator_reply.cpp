@@ -7,19 +7,19 @@ template <class Record, class ReadEntry>
 RecordList<Record> ReadEntries(const Json& reply, std::string_view subtype, ReadEntry readEntry) {
     RecordList<Record> records;
     for (const Json& entry : RequireArray(reply).Elements()) {
-        if (RequireObject(entry)["SUBTYPE"].AsText() == subtype) records.push_back(NewRecord<Record>(readEntry(entry)));
+        if (TextOf(RequireObject(entry)["SUBTYPE"]) == subtype) records.push_back(NewRecord<Record>(readEntry(entry)));
     }
     return records;
 }
 
 std::vector<std::string> ReadLinks(const Json& entry) {
-    return ReadEach(entry["LINK"], [](const Json& link) { return RequireObject(link)["NAME"].AsText(); });
+    return ReadEach(entry["LINK"], [](const Json& link) { return TextOf(RequireObject(link)["NAME"]); });
 }
 
 TextMap ReadTextMap(const Json& array, std::string_view keyMember, std::string_view valueMember) {
     TextMap map = TextMap::Empty();
     for (const Json& pair : array.Elements())
-        map.Add(RequireObject(pair)[keyMember].AsText(), pair[valueMember].AsText());
+        map.Add(TextOf(RequireObject(pair)[keyMember]), TextOf(pair[valueMember]));
     return map;
 }
 
@@ -30,7 +30,7 @@ TextMap ReadTranslations(const Json& entry) {
 StarNames ReadStars(const Json& entry) {
     StarNames stars = StarNames::Empty();
     for (const Json& star : entry["COMPONENTS"].Elements())
-        stars.Add(RequireObject(star)["OID"].AsInt(), star["Name"].AsText());
+        stars.Add(RequireObject(star)["OID"].AsInt(), TextOf(star["Name"]));
     return stars;
 }
 
@@ -41,23 +41,23 @@ std::pair<float, float> ReadBounds(const Json& range) {
 
 std::shared_ptr<NOM_SpectralCategories> ReadSpectralCategory(const Json& category) {
     return NewRecord(NOM_SpectralCategories{
-        .CODE = RequireObject(category)["CODE"].AsText(),
-        .COLOR = category["COLOR"].AsText(),
-        .TEMPERATURE = ReadQuantity(category["Temperature_K"]),
+        .CODE = TextOf(RequireObject(category)["CODE"]),
+        .COLOR = TextOf(category["COLOR"]),
+        .TEMPERATURE = ReadQuantity(category["Temperature_K"], "Temperature_K"),
         .REALCOLOR = ReadTextMap(category["REALCOLOR"], "YerkesCode", "COLOR"),
     });
 }
 
 std::shared_ptr<NOM_GalaxyType> ReadGalaxyCategory(const Json& category) {
     return NewRecord(NOM_GalaxyType{
-        .CODE = RequireObject(category)["CODE"].AsText(),
-        .ECCENTRICITY = ReadQuantity(category["ECCENTRICITY"]),
-        .TWIST = ReadQuantity(category["TWIST"]),
+        .CODE = TextOf(RequireObject(category)["CODE"]),
+        .ECCENTRICITY = ReadQuantity(category["ECCENTRICITY"], "ECCENTRICITY"),
+        .TWIST = ReadQuantity(category["TWIST"], "TWIST"),
     });
 }
 
 GalaxyType ReadGalaxyType(const Json& entry) {
-    return GalaxyType(entry["CODE"].AsText(), entry["NAME"].AsText(), ReadTranslations(entry), ReadLinks(entry),
+    return GalaxyType(TextOf(entry["CODE"]), TextOf(entry["NAME"]), ReadTranslations(entry), ReadLinks(entry),
                       ReadEach(entry["CATEGORIES"], ReadGalaxyCategory));
 }
 
@@ -65,27 +65,27 @@ GalaxyType ReadGalaxyType(const Json& entry) {
 
 RecordList<DefaultInfo> ReadNomenclator(const Json& reply, std::string_view subtype) {
     return ReadEntries<DefaultInfo>(reply, subtype, [](const Json& entry) {
-        return DefaultInfo(entry["CODE"].AsText(), entry["NAME"].AsText(), ReadTranslations(entry), ReadLinks(entry));
+        return DefaultInfo(TextOf(entry["CODE"]), TextOf(entry["NAME"]), ReadTranslations(entry), ReadLinks(entry));
     });
 }
 
 RecordList<Asterism> ReadAsterisms(const Json& reply) {
     return ReadEntries<Asterism>(reply, "Asterism", [](const Json& entry) {
-        return Asterism(entry["NAME"].AsText(), ReadTranslations(entry), entry["LINK"].AsText(), ReadStars(entry));
+        return Asterism(TextOf(entry["NAME"]), ReadTranslations(entry), TextOf(entry["LINK"]), ReadStars(entry));
     });
 }
 
 RecordList<Constellation> ReadConstellations(const Json& reply) {
     return ReadEntries<Constellation>(reply, "Constellation", [](const Json& entry) {
-        return Constellation(entry["CODE"].AsText(), entry["NAME"].AsText(), entry["DESCRIPTION"].AsText(),
-                             entry["GENITIVE"].AsText(), entry["FAMILY"].AsText(), ReadTranslations(entry),
-                             entry["LINK"].AsText(), ReadStars(entry));
+        return Constellation(TextOf(entry["CODE"]), TextOf(entry["NAME"]), ProseOf(entry["DESCRIPTION"]),
+                             TextOf(entry["GENITIVE"]), TextOf(entry["FAMILY"]), ReadTranslations(entry),
+                             TextOf(entry["LINK"]), ReadStars(entry));
     });
 }
 
 RecordList<PlanetClass> ReadPlanetClasses(const Json& reply) {
     return ReadEntries<PlanetClass>(reply, "PlanetClass", [](const Json& entry) {
-        return PlanetClass(entry["CODE"].AsText(), entry["NAME"].AsText(), entry["DESCRIPTION"].AsText(),
+        return PlanetClass(TextOf(entry["CODE"]), TextOf(entry["NAME"]), ProseOf(entry["DESCRIPTION"]),
                            ReadBounds(entry["MASS_EARTH"]), ReadBounds(entry["RADIUS_EARTH"]), ReadTranslations(entry),
                            ReadLinks(entry));
     });
@@ -93,7 +93,7 @@ RecordList<PlanetClass> ReadPlanetClasses(const Json& reply) {
 
 RecordList<SpectralClass> ReadSpectralClasses(const Json& reply) {
     return ReadEntries<SpectralClass>(reply, "SpectralClass", [](const Json& entry) {
-        return SpectralClass(entry["CODE"].AsText(), entry["NAME"].AsText(), entry["DESCRIPTION"].AsText(),
+        return SpectralClass(TextOf(entry["CODE"]), TextOf(entry["NAME"]), ProseOf(entry["DESCRIPTION"]),
                              ReadTranslations(entry), ReadLinks(entry),
                              ReadEach(entry["CATEGORIES"], ReadSpectralCategory));
     });

@@ -1,8 +1,12 @@
 #include "core/replies/reply_members.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/utf8.h"
 
 namespace Zentara {
 namespace {
@@ -27,21 +31,38 @@ CountMap ReadCounts(const Json& object, std::span<const std::string_view> keys) 
 
 }  // namespace
 
+std::string TextOf(const Json& value) {
+    return WithoutControls(value.AsText());
+}
+
+std::string ProseOf(const Json& value) {
+    return WithoutControls(value.AsText(), "\n");
+}
+
 void Assign(NullableString& field, const Json& value) {
-    field = value.AsText();
+    field = TextOf(value);
 }
 
 void Assign(int& field, const Json& value) {
     field = value.AsInt();
 }
 
-float ReadQuantity(const Json& value, QuantityRange range) {
+// A catalogue holds a few values that cannot be, such as a negative eccentricity; the rest of their record is sound.
+std::optional<float> KnownQuantity(const Json& value, std::string_view member, QuantityRange range) {
+    if (!value.IsPresent()) return std::nullopt;
     // The tolerant reading takes what is no number for 0, and so would take these too.
     const std::string text = value.AsText();
-    if (IsImpossibleNumber(text)) throw ReplyError("A number cannot be: " + text);
     const double number = value.AsDouble();
-    if (!range.Holds(number)) throw ReplyError("A number is out of all proportion: " + text);
+    if (IsImpossibleNumber(text) || !range.Holds(number)) {
+        Log(fmt::format("{} cannot be {}: it is taken as unknown", member, FirstCharacters(text, 40)));
+        return std::nullopt;
+    }
+    if (number == 0 && range.zeroIsUnknown) return std::nullopt;
     return static_cast<float>(number);
+}
+
+float ReadQuantity(const Json& value, std::string_view member, QuantityRange range) {
+    return KnownQuantity(value, member, range).value_or(0);
 }
 
 void Assign(bool& field, const Json& value) {
@@ -68,7 +89,7 @@ CountMap ReadSpectralTypeCounts(const Json& element) {
 
 RecordList<CatalogInfo> ReadCatalogs(const Json& element) {
     return ReadEach(element["Catalogs"], [](const Json& entry) {
-        return std::make_shared<CatalogInfo>(entry["Code"].AsText(), entry["Designation"].AsText());
+        return std::make_shared<CatalogInfo>(TextOf(entry["Code"]), TextOf(entry["Designation"]));
     });
 }
 

@@ -22,13 +22,22 @@ struct ReplyMember {
     std::string_view group;
     std::string_view name;
     std::variant<NullableString Record::*, int Record::*, float Record::*, bool Record::*> field;
-    // Of a float: a value outside makes the reply unreadable.
+    // Of a float: a value outside is unknown.
     QuantityRange range = AnySign;
 };
 
-// A number, or 0 when there is none. One that cannot be is an error: outside `range`, where no real value comes, or
-// not a number at all (NaN, an infinity, or beyond a double), however it is written.
-float ReadQuantity(const Json& value, QuantityRange range = AnySign);
+// A number, or none when it is unknown: missing or null, a zero that `range` takes for no measurement, or a number
+// that cannot be, outside `range` or not a number at all (NaN, an infinity, or beyond a double), however it is
+// written. The log names such a number, as the value of `member`.
+std::optional<float> KnownQuantity(const Json& value, std::string_view member, QuantityRange range = AnySign);
+// The same, with 0 for an unknown number, as the tolerant reading has it for a missing one.
+float ReadQuantity(const Json& value, std::string_view member, QuantityRange range = AnySign);
+
+// A text of a reply without its control characters, which belong in no name or caption, and which a server may send
+// to work a terminal.
+std::string TextOf(const Json& value);
+// The same, but for its line breaks, as between the paragraphs of an article or the lines of a label.
+std::string ProseOf(const Json& value);
 
 void Assign(NullableString& field, const Json& value);
 void Assign(int& field, const Json& value);
@@ -45,10 +54,12 @@ void ReadMembers(const Json& element, const ReplyMember<Record> (&table)[Rows], 
         if (whenAbsent == WhenAbsent::KeepField && !value.IsPresent()) continue;
         std::visit(
             [&](auto field) {
-                if constexpr (std::is_same_v<decltype(field), float Record::*>)
-                    record.*field = ReadQuantity(value, row.range);
-                else
+                if constexpr (std::is_same_v<decltype(field), float Record::*>) {
+                    const std::optional<float> quantity = KnownQuantity(value, row.name, row.range);
+                    if (quantity || whenAbsent == WhenAbsent::ReadAsEmpty) record.*field = quantity.value_or(0);
+                } else {
                     Assign(record.*field, value);
+                }
             },
             row.field);
     }

@@ -17,7 +17,7 @@ std::string Relabelled(std::string type) {
 
 void GetSubTypes(const Json& rows, RecordList<DBStats>& finalStats) {
     for (const Json& row : rows.Elements())
-        finalStats.push_back(std::make_shared<DBStats>(row["TYPE"].AsText(), row["COUNT"].AsInt()));
+        finalStats.push_back(std::make_shared<DBStats>(TextOf(row["TYPE"]), row["COUNT"].AsInt()));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ CatalogueTotals ReadCatalogueTotals(const Json& reply) {
 RecordList<DBStats> GetMainType(std::string_view name, const NullableString& subcategory, const Json& reply) {
     RecordList<DBStats> finalStats;
     for (const Json& row : reply[0][name]["SUBTYPES"].Elements()) {
-        const std::string type = row["TYPE"].AsText();
+        const std::string type = TextOf(row["TYPE"]);
         if (subcategory.IsAbsent()) {
             finalStats.push_back(std::make_shared<DBStats>(Relabelled(type), row["COUNT"].AsInt()));
         } else if (type == subcategory) {

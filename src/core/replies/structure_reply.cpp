@@ -48,23 +48,24 @@ constexpr ReplyMember<ImgInfo> StarfieldMembers[] = {
 
 // From the members "X", "Y" and "Z", each behind `prefix`.
 Vec3 ReadVector(const Json& object, const std::string& prefix = "") {
-    return {ReadQuantity(object[prefix + "X"]), ReadQuantity(object[prefix + "Y"]), ReadQuantity(object[prefix + "Z"])};
+    const auto coordinate = [&](const char* axis) { return ReadQuantity(object[prefix + axis], prefix + axis); };
+    return {coordinate("X"), coordinate("Y"), coordinate("Z")};
 }
 
 std::shared_ptr<ChildrenInfo> ReadMarker(const Json& marker) {
-    return std::make_shared<ChildrenInfo>(marker["OID"].AsInt(), marker["Name"].AsText(), marker["COLOR"].AsText(),
-                                          ReadQuantity(marker["Radius"]), ReadVector(marker));
+    return std::make_shared<ChildrenInfo>(marker["OID"].AsInt(), TextOf(marker["Name"]), TextOf(marker["COLOR"]),
+                                          ReadQuantity(marker["Radius"], "Radius"), ReadVector(marker));
 }
 
 std::shared_ptr<ChildrenInfo> ReadCustomStar(const Json& star) {
-    return std::make_shared<ChildrenInfo>(0, Absent, star["Color"].AsText(), ReadQuantity(star["Radius"]),
+    return std::make_shared<ChildrenInfo>(0, Absent, TextOf(star["Color"]), ReadQuantity(star["Radius"], "Radius"),
                                           ReadVector(star));
 }
 
 std::shared_ptr<ImgInfo> ReadPicture(const Json& element) {
     auto picture = NewRecord(ImgInfo{
-        .NAME = element["Name"].AsText(),
-        .DESC = element["Description"].AsText(),
+        .NAME = TextOf(element["Name"]),
+        .DESC = ProseOf(element["Description"]),
         .TRANSLATION = "",
         .GRADIENT_TYPE = "default",
         .NI_SAMPLES = 2,

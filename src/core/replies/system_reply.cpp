@@ -22,8 +22,8 @@ constexpr ReplyMember<ObjectInfo> SectorMembers[] = {
 };
 
 constexpr ReplyMember<ObjectInfo> OrbitMembers[] = {
-    {"OrbitalMechanics", "SMAxis_au", &ObjectInfo::SMAXIS_AU, NotNegative},
-    {"OrbitalMechanics", "Period_days", &ObjectInfo::PERIOD_DAYS, NotNegative},
+    {"OrbitalMechanics", "SMAxis_au", &ObjectInfo::SMAXIS_AU, Measured},
+    {"OrbitalMechanics", "Period_days", &ObjectInfo::PERIOD_DAYS, Measured},
     {"OrbitalMechanics", "Eccentricity", &ObjectInfo::ECCENTRICITY, Eccentricities},
     {"OrbitalMechanics", "Inclination_deg", &ObjectInfo::INCLINATION_DEG},
 };
@@ -53,8 +53,8 @@ std::shared_ptr<ObjectInfo> ReadObjectRecord(const Json& element) {
     ReadMembers(element, PositionMembers, WhenAbsent::ReadAsEmpty, *system);
 
     if (const Json constellation = element["ExtendedConstellation"];
-        constellation.IsPresent() && !constellation.AsText().empty())
-        system->CONSTELLATION = constellation.AsText();
+        constellation.IsPresent() && !TextOf(constellation).empty())
+        system->CONSTELLATION = TextOf(constellation);
     return system;
 }
 
@@ -99,8 +99,8 @@ RecordList<Systems> ReadSectorReply(const Json& reply) {
 
 SearchPage ReadSearchReply(const Json& reply) {
     const Json count = RequireObject(reply)["count"];
-    return {ReadEach(reply["result"], ReadHit), reply["query"].AsText(),
-            count.AsText() == "Pending" ? PendingCount : count.AsInt()};
+    return {ReadEach(reply["result"], ReadHit), TextOf(reply["query"]),
+            TextOf(count) == "Pending" ? PendingCount : count.AsInt()};
 }
 
 }  // namespace Zentara

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/base/strings.h"
+
 namespace Engine {
 namespace {
 
@@ -10,7 +12,9 @@ LogSink currentSink;
 
 }  // namespace
 
-void Log(std::string_view line) {
+// A line may hold what a server sent, and the terminal that shows the log would obey its control characters.
+void Log(std::string_view text) {
+    const std::string line = Printable(text);
     if (currentSink) return currentSink(line);
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);

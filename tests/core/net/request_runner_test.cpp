@@ -35,8 +35,13 @@ TEST_F(RequestRunnerTest, LogsAndReportsEveryKindOfAnswer) {
         {{{401}}, {"", Resubmitted, "", Resubmitted, "", "Request failed (status:401)"}, false},
         {{{200, "<html>"}}, {"<html>", StartsWith("The reply cannot be used: ")}, false},
         {{{200, "5"}}, {"5", "Cannot parse JSON\nCannot take \"member\" of a value that is no object"}, false},
-        {{{200, longText}}, {longText, "The reply cannot be used: It holds a text longer than any real one"}, false},
-        {{{200, longName}}, {longName, Succeeded}, true},
+        {{{200, longText}},
+         {longText.substr(0, 1000) + "… (" + std::to_string(longText.size()) + " bytes in all)",
+          "The reply cannot be used: It holds a text longer than any real one"},
+         false},
+        {{{200, longName}}, {StartsWith(longName.substr(0, 1000) + "…"), Succeeded}, true},
+        // Of a server that means to work the terminal that shows the log.
+        {{{200, "\x1b[31m\x07"}}, {"\\x1b[31m\\x07", StartsWith("The reply cannot be used: ")}, false},
     };
     for (const Case& c : cases) {
         // A server of its own, because a hang-up on a reused connection is retried by the client itself.

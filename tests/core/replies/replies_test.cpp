@@ -3,6 +3,7 @@
 #include "core/replies/language_reply.h"
 #include "core/replies/structure_reply.h"
 #include "core/replies/system_reply.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace Zentara {
@@ -18,7 +19,7 @@ TEST(Replies, AComponentKeepsItsDefaultsWhereTheCatalogueIsSilent) {
          "OrbitalMechanics":{"Retrograde":"TRUE"},"Children":[{"Name":"Moon","Children":[]}]}])"));
     const SystemComponent &bare = *components.at(0), &full = *components.at(1);
     EXPECT_EQ(bare.RADIUS_EARTH, 1);
-    EXPECT_EQ(bare.MASS_EARTH, 0);
+    EXPECT_EQ(bare.MASS_EARTH, 1);
     EXPECT_EQ(bare.PERIOD_DAYS, 100);
     EXPECT_EQ(bare.PLANETSUBTYPE, "Ocean");
     EXPECT_TRUE(bare.TAIL && bare.CHILDREN.IsAbsent() && bare.PULSE.IsAbsent());
@@ -28,6 +29,14 @@ TEST(Replies, AComponentKeepsItsDefaultsWhereTheCatalogueIsSilent) {
     EXPECT_EQ(full.DENSITY, 2);
     EXPECT_TRUE(full.ORBIT_RETROGRADE && !full.RETROGRADE);
     EXPECT_FALSE(full.CHILDREN.at(0)->CHILDREN.IsAbsent());
+}
+
+TEST(Replies, TextsLoseTheirControlCharacters) {
+    const auto component = ReadComponents(Json::Parse(
+        R"([{"Name":"Saturn\u001b[31m\u0000\u0007\n","Catalogs":[{"Code":"H\rD","Designation":"1\t2"}]}])"));
+    EXPECT_EQ(component.at(0)->NAME, "Saturn[31m");
+    EXPECT_EQ(component.at(0)->CATALOGS.at(0)->CAT, "HD");
+    EXPECT_EQ(component.at(0)->CATALOGS.at(0)->DESIGNATION, "12");
 }
 
 TEST(Replies, TheSourceDecidesWhereDesignationsAndPeculiaritiesComeFrom) {
@@ -90,45 +99,67 @@ TEST(Replies, ASystemOfFarMoreBodiesThanAnyRealOneIsNoReply) {
         EXPECT_THROW(ReadComponents(Json::Parse(tree)), ReplyError);
 }
 
-TEST(Replies, ANumberOutOfAllProportionMakesAReplyUnreadable) {
+// A catalogue holds a few such values, as a negative eccentricity, in records that are sound otherwise.
+TEST(Replies, ANumberThatCannotBeIsUnknownAndTheRestOfItsRecordIsRead) {
+    std::vector<std::string> log;
+    const LogRedirect redirect([&log](std::string_view line) { log.emplace_back(line); });
     const auto record = [](const std::string& members) {
-        return ReadObjectReply(Json::Parse(R"([{"SystemName":"S",)" + members + "}]"));
+        return ReadObjectReply(Json::Parse(R"([{"SystemName":"S","Y":2,)" + members + "}]"));
     };
     const auto body = [&](const std::string& members) {
-        return record(R"("SystemComponents":[{"Name":"A",)" + members + "}]")->COMPONENT.at(0);
+        return record(R"("SystemComponents":[{"Name":"A","Type":"Planet",)" + members + "}]")->COMPONENT.at(0);
     };
+    // Large and below zero where a real value may be.
     EXPECT_EQ(body(R"("PhysicalQuantities":{"MagneticFieldStrength_gauss":2.1e15})")->MAGNETICSTR_GAUSS, 2.1e15f);
     EXPECT_EQ(body(R"("Photometry":{"Luminosity_erg/s":3.8e33})")->LUMINOSITY_ERG, 3.8e33f);
     EXPECT_EQ(record(R"("X":-1e20)")->X, -1e20f);
-    for (const char* members : {R"("X":1e21)", R"("Distance_pc":-3e38)", R"("SECX":0,"Y":"1e300")",
-                                R"("OrbitalMechanics":{"SMAxis_au":1e300})"})
-        EXPECT_THROW(record(members), ReplyError) << members;
-    for (const char* members :
-         {R"("OrbitalMechanics":{"Eccentricity":1e25})", R"("PhysicalQuantities":{"Mass_sol":3e38})",
-          R"("Photometry":{"Luminosity_erg/s":"1e39"})"})
-        EXPECT_THROW(body(members), ReplyError) << members;
-    EXPECT_THROW(ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Type":"Open cluster","X":1e30}])")), ReplyError);
-}
-
-TEST(Replies, AValueThatCannotBeMakesAReplyUnreadable) {
-    const auto body = [](const std::string& members) {
-        const std::string reply = R"([{"SystemName":"S","SystemComponents":[{"Name":"A",)" + members + "}]}]";
-        return ReadObjectReply(Json::Parse(reply))->COMPONENT.at(0);
-    };
-    // Below zero where only a direction or a position may be, and an orbit that is just closed.
     EXPECT_EQ(body(R"("Astrometry":{"DEJ2000_d":-60,"DEJ2000_s":-2.5})")->DEJ2000_s, -2.5f);
     EXPECT_EQ(body(R"("OrbitalMechanics":{"Eccentricity":0.999,"Inclination_deg":-12})")->ECCENTRICITY, 0.999f);
-    EXPECT_EQ(body(R"("PhysicalQuantities":{"Radius_earth":1e-400})")->RADIUS_EARTH, 0);
-    for (const char* members :
-         {R"("PhysicalQuantities":{"Radius_sol":-1})", R"("PhysicalQuantities":{"Mass_earth":-0.5})",
-          R"("OrbitalMechanics":{"Period_days":-365})", R"("OrbitalMechanics":{"SMAxis_au":-1})",
-          R"("OrbitalMechanics":{"Eccentricity":1.5})", R"("OrbitalMechanics":{"Eccentricity":1})",
-          R"("OrbitalMechanics":{"Eccentricity":-0.1})", R"("Temperature":{"EstimatedTemperature_K":-3})",
-          R"("PhysicalQuantities":{"Radius_earth":"NaN"})", R"("PhysicalQuantities":{"Mass_sol":"Infinity"})",
-          R"("PhysicalQuantities":{"Mass_sol":"-inf"})", R"("PhysicalQuantities":{"Mass_jup":"1e400"})"})
-        EXPECT_THROW(body(members), ReplyError) << members;
-    EXPECT_THROW(ReadObjectReply(Json::Parse(R"([{"SystemName":"S","Distance_pc":-4.2}])")), ReplyError);
-    EXPECT_THROW(ReadSectorReply(Json::Parse(R"([{"SystemName":"S","Distance_pc":"nan"}])")), ReplyError);
+    EXPECT_TRUE(log.empty());
+
+    using Field = float SystemComponent::*;
+    const std::tuple<const char*, Field, float> unknown[] = {
+        {R"("OrbitalMechanics":{"Eccentricity":-0.0795})", &SystemComponent::ECCENTRICITY, 0},
+        {R"("OrbitalMechanics":{"Eccentricity":280})", &SystemComponent::ECCENTRICITY, 0},
+        {R"("OrbitalMechanics":{"Eccentricity":1})", &SystemComponent::ECCENTRICITY, 0},
+        {R"("OrbitalMechanics":{"SMAxis_au":1e300})", &SystemComponent::SMAXIS_AU, 0},
+        {R"("OrbitalMechanics":{"Period_days":-365})", &SystemComponent::PERIOD_DAYS, UnknownPeriodDays},
+        {R"("PhysicalQuantities":{"Radius_sol":-1})", &SystemComponent::RADIUS_SOL, UnknownRatio},
+        {R"("PhysicalQuantities":{"Mass_sol":3e38})", &SystemComponent::MASS_SOL, UnknownRatio},
+        {R"("PhysicalQuantities":{"Mass_sol":"-inf"})", &SystemComponent::MASS_SOL, UnknownRatio},
+        {R"("PhysicalQuantities":{"Radius_earth":"NaN"})", &SystemComponent::RADIUS_EARTH, UnknownRatio},
+        {R"("PhysicalQuantities":{"Mass_jup":"1e400"})", &SystemComponent::MASS_JUPITER, UnknownRatio},
+        {R"("Temperature":{"EstimatedTemperature_K":-3})", &SystemComponent::EST_TEMPERATURE, 0},
+        {R"("Photometry":{"Luminosity_erg/s":"1e39"})", &SystemComponent::LUMINOSITY_ERG, 0},
+    };
+    for (const auto& [members, field, value] : unknown) {
+        log.clear();
+        const auto read = body(members);
+        EXPECT_EQ((*read).*field, value) << members;
+        EXPECT_EQ(read->TYPE, "Planet");
+        EXPECT_THAT(log, ElementsAre(testing::HasSubstr("it is taken as unknown"))) << members;
+    }
+    EXPECT_EQ(record(R"("X":1e21)")->X, 0);
+    EXPECT_EQ(record(R"("Distance_pc":-4.2)")->Y, 2);
+    EXPECT_EQ(ReadSectorReply(Json::Parse(R"([{"SystemName":"S","Distance_pc":"nan"}])")).at(0)->DISTANCE_PC, 0);
+    const auto structures = ReadStructuresReply(Json::Parse(R"([{"Name":"M45","Type":"Open cluster","X":1e30}])"));
+    EXPECT_EQ(structures.at(0)->NAME, "M45");
+}
+
+// A star of no size or mass, or a planet that goes round in no time, is one whose values the catalogue lacks.
+TEST(Replies, ASizeMassPeriodOrSpanOfZeroIsUnknown) {
+    const auto body = ReadComponents(Json::Parse(R"([{"PhysicalQuantities":{"Radius_sol":0,"Mass_sol":0,
+        "Radius_earth":0,"Mass_jup":1e-400},"OrbitalMechanics":{"Period_days":0,"SMAxis_au":0,"Eccentricity":0}}])"));
+    const SystemComponent& zeros = *body.at(0);
+    EXPECT_EQ(zeros.RADIUS_SOL, UnknownRatio);
+    EXPECT_EQ(zeros.MASS_SOL, UnknownRatio);
+    EXPECT_EQ(zeros.RADIUS_EARTH, UnknownRatio);
+    EXPECT_EQ(zeros.MASS_JUPITER, UnknownRatio);
+    EXPECT_EQ(zeros.PERIOD_DAYS, UnknownPeriodDays);
+    EXPECT_EQ(zeros.SMAXIS_AU, 0);
+    EXPECT_EQ(zeros.ECCENTRICITY, 0);
+    const auto system = ReadObjectReply(Json::Parse(R"([{"SystemName":"S","OrbitalMechanics":{"Period_days":0}}])"));
+    EXPECT_EQ(system->PERIOD_DAYS, 0);
 }
 
 TEST(Replies, AStructureGetsItsPicturesMarkersAndStarfieldDefaults) {

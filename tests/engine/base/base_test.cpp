@@ -52,4 +52,14 @@ TEST(Strings, HandlesCharactersAndNumbersWhole) {
     EXPECT_FALSE(ParseInt("99999999999"));
 }
 
+// As a server may put them into a name, or a reply that is no text at all.
+TEST(Strings, ControlCharactersAreDroppedFromTextsAndEscapedInTheLog) {
+    using namespace std::string_literals;
+    const std::string hostile = "Sat\x1b[31murn\0\a\r\n\t\x7f\xc2\x9b"s + "é\xe2\x82";
+    EXPECT_EQ(WithoutControls(hostile), "Sat[31murné\xe2\x82");
+    EXPECT_EQ(WithoutControls("one\ntwo\r", "\n"), "one\ntwo");
+    EXPECT_EQ(Printable(hostile), "Sat\\x1b[31murn\\x00\\x07\\x0d\n\t\\x7f\\xc2\\x9bé\\xe2\\x82");
+    EXPECT_EQ(Printable("αʰ🌌 plain"), "αʰ🌌 plain");
+}
+
 }  // namespace Engine

@@ -78,9 +78,6 @@ TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) 
                                              {200, ReplyOf("Vega")},
                                              {200, ReplyOf(std::string(SolarSystemName))},
                                              {200, swarm},
-                                             {200, vast + R"(1e300},"SystemComponents":[{"Name":"Nowhere"}]}])"},
-                                             {200, vast + R"(3e38},"SystemComponents":[{"Name":"Nowhere"}]}])"},
-                                             {200, vast + R"(-1},"SystemComponents":[{"Name":"Nowhere"}]}])"},
                                              {200, vast + R"(1},"SystemComponents":[{"Name":"Nowhere","Type":")" +
                                                        std::string(3 << 20, 'x') + R"("}]}])"}}) {
         SCOPED_TRACE(answer.body.substr(0, 40));
@@ -106,6 +103,18 @@ TEST_F(Scene3Test, ASystemThatCannotBeHadLeavesTheLastOneOnShowUnderItsOwnName) 
     EXPECT_TRUE(Shows(CommonGlobals::Other(OtherString::OfflineTitle)));
     EXPECT_FALSE(Shows(CommonGlobals::Other(OtherString::UnusableAnswerTitle)));
     EXPECT_TRUE(Describes(*Saves().Load<std::shared_ptr<ObjectInfo>>("ObjectInfoSol"), "Earth"));
+}
+
+// As three systems of an independent catalogue have it: the planet's orbit is drawn as a circle.
+TEST_F(Scene3Test, ASystemWithAValueThatCannotBeOpensWithThatValueUnknown) {
+    Start();
+    server.Script({{200, R"([{"SystemName":"HD 155918","SystemType":"Single Star","SystemComponents":[{
+        "Name":"HD 155918","Type":"Star","Children":[{"Name":"HD 155918 b","Type":"Planet",
+        "OrbitalMechanics":{"Eccentricity":-0.0795,"SMAxis_au":1.1,"Period_days":0}}]}]}])"}});
+    Open("HD 155918");
+    EXPECT_EQ(Title(), "HD 155918");
+    EXPECT_NO_THROW(Target("HD 155918 b"));
+    EXPECT_FALSE(Shows(CommonGlobals::Other(OtherString::UnusableAnswerTitle)));
 }
 
 TEST_F(Scene3Test, OnlyTheSolarSystemsOwnRequestKeepsItsRecord) {
