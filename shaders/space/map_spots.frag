@@ -7,6 +7,9 @@
 
 const float Degree = 0.01745329;
 const int MostMembers = 7;
+// In sizes of its group: how far its leading and following spots lie from its middle; in radii of a spot: how far its
+// faculae reach.
+const float Span = 3.2, FaculaeReach = 2.6;
 
 struct Spot {
     float darkness, faculae;
@@ -24,20 +27,31 @@ Spot SpotAt(vec2 q, vec2 at, float radius, vec4 dice) {
     // Its filaments run out from the umbra.
     float filaments = 0.5 + 0.5 * sin(angle * 34.0 + dice.z * 40.0 + sin(angle * 9.0) * 2.0);
     return Spot(max(penumbra * (0.38 + 0.14 * filaments), umbra),
-                (1.0 - smoothstep(edge, edge * 2.6, away)) * (1.0 - penumbra));
+                (1.0 - smoothstep(edge, edge * FaculaeReach, away)) * (1.0 - penumbra));
 }
 
 void main() {
     vec3 n = Direction();
+    // Degrees of longitude and latitude here, to pass over the groups far away at little cost.
+    vec2 here = (vMapPoint - 0.5) * vec2(360.0, -180.0);
     float darkness = 0.0, faculae = 0.0;
-    for (int group = 0; group < int(uShape.x); ++group) {
+    // Each group lies in a slot of longitude of its own; only those within a group's reach of here are looked at.
+    int groups = int(uShape.x);
+    float slot = 360.0 / uShape.x;
+    float farthest = uShape.w * (Span + FaculaeReach) * 1.5 / cos(uShape.z * Degree);
+    int around = int(ceil(farthest / slot)), first = int(mod(here.x, 360.0) / slot);
+    for (int i = 0; i < min(2 * around + 1, groups); ++i) {
+        int group = (first - around + i + 4 * groups) % groups;
         vec4 dice = Hash4(CellKey(vec3(float(group), uSeed.xy)) + uvec4(11u, 12u, 13u, 14u));
-        float latitude = mix(uShape.y, uShape.z, dice.x * dice.x) * Degree * (dice.y < 0.5 ? -1.0 : 1.0);
+        float size = uShape.w * mix(0.35, 1.0, dice.w), span = size * Span, reach = size * (Span + FaculaeReach);
+        float latitude = mix(uShape.y, uShape.z, dice.x * dice.x) * (dice.y < 0.5 ? -1.0 : 1.0);
+        if (abs(here.y - latitude) > reach) continue;
         // Spread round the star, so that every side of it shows some.
-        float longitude = (float(group) + 0.8 * dice.z) / uShape.x * 6.2831853, size = uShape.w * mix(0.35, 1.0, dice.w);
+        float longitude = (float(group) + 0.8 * dice.z) * slot;
+        if (abs(mod(here.x - longitude + 540.0, 360.0) - 180.0) * cos(latitude * Degree) > reach * 1.5) continue;
+        latitude *= Degree;
+        longitude *= Degree;
         vec3 middle = vec3(cos(longitude) * cos(latitude), sin(latitude), sin(longitude) * cos(latitude));
-        float span = size * 3.2;
-        if (dot(n, middle) < cos((span + size * 2.6) * Degree)) continue;
         vec3 east = normalize(vec3(-sin(longitude), 0.0, cos(longitude))), north = cross(east, middle);
         vec2 q = vec2(dot(n, east), dot(n, north)) / Degree;
         // The leading spot lies nearer the equator than the following one.
