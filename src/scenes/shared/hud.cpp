@@ -117,10 +117,6 @@ Hud AddHud(const Shell& shell, ToggleSettings& opener) {
 }
 
 void AddEdgeShades(const Shell& shell, bool underTheBar) {
-    // Under the title's lines the sky is held back nearly all the way, so that no body passing there reads as part of
-    // the title; below them the shade fades out, all within the height of the shade under the bar.
-    constexpr Color Shade = Colors::Black.WithAlpha(0.85f), UnderTitle = Colors::Black.WithAlpha(0.96f);
-    constexpr float Height = 150, TitleLines = 88, Fade = Height - TitleLines;
     const auto addShade = [&](float edge, float offset, float height, Color top, Color bottom) {
         Object& area =
             AddArea(*shell.labels.Parent(), "Shade", {{0, edge}, {1, edge}, {0.5f, edge}, {0, offset}, {0, height}});
@@ -129,9 +125,15 @@ void AddEdgeShades(const Shell& shell, bool underTheBar) {
         shade.color = top;
         shade.box.bottomColor = bottom;
     };
-    addShade(0, 0, TitleLines, UnderTitle, UnderTitle);
-    addShade(0, TitleLines, Fade, UnderTitle, Colors::Clear);
-    if (underTheBar) addShade(1, 0, Height, Colors::Clear, Shade);
+    // Under the title's line the sky is held back nearly all the way, so that no body passing there reads as part of
+    // the title; then the shade eases out, with no step where a bright body fills the top of the screen.
+    constexpr std::pair<float, float> FromTheTop[] = {{0, 0.98f}, {72, 0.93f}, {100, 0.62f}, {126, 0.2f}, {150, 0}};
+    for (std::size_t i = 0; i + 1 < std::size(FromTheTop); ++i) {
+        const auto [from, above] = FromTheTop[i];
+        const auto [to, below] = FromTheTop[i + 1];
+        addShade(0, from, to - from, Colors::Black.WithAlpha(above), Colors::Black.WithAlpha(below));
+    }
+    if (underTheBar) addShade(1, 0, 150, Colors::Clear, Colors::Black.WithAlpha(0.85f));
 }
 
 Object& AddEmptySectorNotice(Object& parent) {

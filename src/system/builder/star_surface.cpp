@@ -36,7 +36,8 @@ void SetNoise(BodyMaterial& surface, float strength, int tile, float bias) {
 }  // namespace
 
 void CopyMaterial::StellarObject(Color color, const std::string& type) {
-    Owner().localRotation = DrawHalfTurns();
+    // Turned about the axis it spins on alone, so that its spots keep to their belts either side of its equator.
+    Owner().localRotation = Euler(0, Random().Range(0.0f, 360.0f), 0);
     BodyMaterial& surface = Owner().Get<StarSurface>().material;
     surface = mat;
     surface.SetColor("_Color", (color * 0.8f).WithAlpha(1));

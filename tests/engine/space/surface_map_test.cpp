@@ -67,5 +67,29 @@ TEST(SurfaceMap, StarSpotsHaveAPenumbraAboutTheirUmbra) {
     }
 }
 
+// A star's spots lie in two belts either side of its equator, none near the equator itself or the poles, each spot a
+// dark umbra in a larger half-dark penumbra.
+TEST(SurfaceMap, StarSpotsLieInTwoBeltsOfLatitude) {
+    Window::Open({.width = 64, .height = 64, .offscreen = true});
+    SurfaceMap map("Spots", MapRecipe{.painter = MapRecipe::Painter::Spots, .seed = 112, .shape = {12, 6, 32, 3.6f}});
+    const std::vector<float> red = RedOf(map.Picture());
+    const int width = map.Picture().Width(), height = map.Picture().Height();
+    int north = 0, south = 0, outside = 0, penumbra = 0, umbra = 0;
+    for (int i = 0; i < std::ssize(red); ++i) {
+        if (red[i] < 0.3f) continue;
+        // Read back from the bottom row up, which is the map's north.
+        const float latitude = 90 - (static_cast<float>(i / width) + 0.5f) / static_cast<float>(height) * 180;
+        outside += std::abs(latitude) < 2 || std::abs(latitude) > 45;
+        (latitude > 0 ? north : south) += 1;
+        penumbra += red[i] < 0.55f;
+        umbra += red[i] >= 0.95f;
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(north, (north + south) / 5);
+    EXPECT_GT(south, (north + south) / 5);
+    EXPECT_GT(umbra, 0);
+    EXPECT_GT(penumbra, umbra);
+}
+
 }  // namespace
 }  // namespace Engine

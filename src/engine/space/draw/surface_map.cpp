@@ -23,7 +23,8 @@ std::deque<std::weak_ptr<SurfaceMap>> prepared;
 std::vector<SurfaceMap*> kept;
 
 void PaintSlice(const MapRecipe& recipe, int slice) {
-    constexpr const char* Painters[] = {"map_terrain.frag", "map_terrain.frag", "map_bands.frag", "map_vapour.frag"};
+    constexpr const char* Painters[] = {"map_terrain.frag", "map_terrain.frag", "map_bands.frag", "map_vapour.frag",
+                                        "map_spots.frag"};
     Shader& shader = UseSpaceShader("map.vert", Painters[static_cast<int>(recipe.painter)], Blend::Opaque);
     std::array<Vec4, 5> palette;
     for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {Rgb(recipe.palette[i]), 1};

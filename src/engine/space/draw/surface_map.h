@@ -13,7 +13,7 @@ namespace Engine {
 
 // How to paint a map of a whole sphere. The painters' shaders (space/map_*.frag) say what `shape` means to each.
 struct MapRecipe {
-    enum class Painter { Relief, Ground, Bands, Vapour };
+    enum class Painter { Relief, Ground, Bands, Vapour, Spots };
 
     Painter painter;
     // A relief and a ground of the same seed and shape show the same land.

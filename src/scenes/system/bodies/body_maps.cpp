@@ -99,10 +99,9 @@ const MapRows Giants = {
     {"Brown Dwarf 1", 91, {6, 1.5f, 6, 1.3f}, {0x1e0a0c, 0x5a1c22, 0xa03c3c, 0xd8705c, 0xffb890}},
 };
 
-// Shapes of vapour: frequency, threshold, softness, storms.
-const MapRows Sunspots = {{"Sunspots 1", 101, {3.5f, 0.69f, 0.14f, 0}}, {"Sunspots 2", 102, {2.6f, 0.67f, 0.16f, 0}}};
-const MapRows InverseSunspots = {{"Inverse 1", 111, {2.8f, 0.7f, 0.18f, 0}},
-                                 {"Inverse Sun", 112, {4.2f, 0.75f, 0.12f, 0}}};
+// Groups of spots: how many, the belts' latitudes from and to, the largest penumbra's radius in degrees.
+const MapRows Sunspots = {{"Sunspots 1", 101, {16, 5, 40, 5}}, {"Sunspots 2", 102, {10, 8, 30, 4.5f}}};
+const MapRows InverseSunspots = {{"Inverse 1", 111, {13, 5, 35, 4}}, {"Inverse Sun", 112, {12, 6, 32, 3.6f}}};
 
 // The Solar System's solid bodies that have been photographed, how rough and how bright they are drawn, and whether
 // their seas and ice are those of the photograph.
@@ -211,8 +210,8 @@ BodyMaps MakeBodyMaps() {
         .reliefs = Painted(Painter::Relief, Reliefs),
         .details = Painted(Painter::Relief, Details),
         .giants = Painted(Painter::Bands, Giants),
-        .sunspots = Painted(Painter::Vapour, Sunspots),
-        .inverseSunspots = Painted(Painter::Vapour, InverseSunspots),
+        .sunspots = Painted(Painter::Spots, Sunspots),
+        .inverseSunspots = Painted(Painter::Spots, InverseSunspots),
         .variableSunspots = Painted(Painter::Vapour, MapRow{"Variable", 121, {1.7f, 0.56f, 0.3f, 0}}),
         .lightClouds = Painted(Painter::Vapour, MapRow{"Light clouds", 131, {3, 0.55f, 0.26f, 3}}),
         .denseClouds = Painted(Painter::Vapour, MapRow{"Dense clouds", 132, {3.2f, 0.43f, 0.32f, 3}}),
