@@ -90,6 +90,23 @@ TEST_F(GalaxyStartUp, AFailedFirstDownloadFallsBackToThePackedTree) {
     EXPECT_FALSE(Saves().KeyExists("GStructVer"));
 }
 
+// A server that answers every request well, and yet leaves no structure to show, is not gone: here the stored tree
+// was lost from a damaged save file, which kept the version of that tree.
+TEST_F(GalaxyStartUp, ATreeThatEveryReplyLeftEmptyIsToldAsAnUnusableAnswer) {
+    Saves().Save("GStructVer", 4);
+    server.AnswerWith([](const FakeServer::Received& request) -> FakeServer::Answer {
+        if (request.target == Endpoint::Statistics) return {200, Version4};
+        if (request.target.starts_with(Endpoint::LanguageList))
+            return {200, R"({"data":{"languages":[{"language":"de","name":"Deutsch"}]}})"};
+        return {200, R"([{"SystemName":"The Solar System","SystemComponents":[{"Name":"Sun","Type":"Star"}]}])"};
+    });
+    world.LoadScene(SceneName::Galaxy);
+    RunFor(0.5f);
+    EXPECT_TRUE(Structure("Pleiades"));
+    EXPECT_TRUE(Shows(CommonGlobals::Other(OtherString::UnusableAnswerTitle)));
+    EXPECT_FALSE(Shows(CommonGlobals::Other(OtherString::OfflineTitle)));
+}
+
 TEST_F(GalaxyStartUp, StarCountsFollowTheMemoryBands) {
     for (const auto& [megabytes, spiralStars, nebulaStars] :
          {std::tuple{2201, 3000, 1500}, {2200, 1500, 750}, {1300, 1500, 750}, {1299, 1000, 1000}}) {

@@ -1,6 +1,7 @@
 #include "galaxy/startup/scene1.h"
 
 #include "core/languages/languages.h"
+#include "core/net/request_runner.h"
 #include "core/replies/nomenclator_reply.h"
 #include "core/view/screen_rules.h"
 #include "engine/device/device.h"
@@ -73,9 +74,15 @@ Task Scene1::Refresh(std::string nomenclatorSet) {
     };
     if (!answered) goOffline();
     Guarded(ReadStoredNomenclators);
-    co_await StartTask(RefreshStructures({}));
-    // A first download that failed leaves nothing to show.
-    if (answered && Scene1GlobalsCommon::GalacticTree.empty()) goOffline();
+    bool structuresAreServers = false;
+    co_await StartTask(
+        RefreshStructures({}, [&structuresAreServers](bool current) { structuresAreServers = current; }));
+    // A first download that failed leaves nothing to show, and so does a server that answered every request well
+    // with nothing; that server is not gone, but of no use.
+    if (answered && Scene1GlobalsCommon::GalacticTree.empty()) {
+        if (structuresAreServers) NoteUnusableAnswer();
+        goOffline();
+    }
     co_await GenerateGalaxy();
 }
 

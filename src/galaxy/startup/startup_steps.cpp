@@ -48,11 +48,15 @@ void UsePackedCatalogue(std::string_view structuresFile) {
     }
 }
 
-Task RefreshStructures(std::vector<std::string> types) {
+Task RefreshStructures(std::vector<std::string> types, Completion done) {
     const int offered = Saves().Load("GStructVerServer", 0);
-    if (Saves().Load("GStructVer", 0) >= offered) co_return;
+    if (Saves().Load("GStructVer", 0) >= offered) {
+        done(true);
+        co_return;
+    }
     // Some types only are no version of the whole tree, which the galaxy scene must then fetch again.
-    const Completion noteVersion = [offered, whole = types.empty()](bool succeeded) {
+    const Completion noteVersion = [offered, whole = types.empty(), done](bool succeeded) {
+        done(succeeded);
         if (!succeeded) return;
         if (whole) return Saves().Save("GStructVer", offered);
         if (Saves().KeyExists("GStructVer")) Saves().DeleteKey("GStructVer");

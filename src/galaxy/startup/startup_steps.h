@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/net/request_runner.h"
 #include "core/records/prelude.h"
 #include "engine/scene/object.h"
 
@@ -18,7 +19,8 @@ const std::string& LoadingTip();
 void UsePackedCatalogue(std::string_view structuresFile);
 
 // Downloads the structures of those types, or of all, when the server has newer ones than are stored. Only the whole
-// tree is taken for the server's version.
-Task RefreshStructures(std::vector<std::string> types);
+// tree is taken for the server's version. `done` is told whether the stored structures are now the server's.
+Task RefreshStructures(
+    std::vector<std::string> types, Completion done = [](bool) {});
 
 }  // namespace Zentara::GalaxyScene
