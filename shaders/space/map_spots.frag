@@ -34,11 +34,16 @@ void main() {
     vec3 n = Direction();
     // Degrees of longitude and latitude here, to pass over the groups far away at little cost.
     vec2 here = (vMapPoint - 0.5) * vec2(360.0, -180.0);
-    float darkness = 0.0, faculae = 0.0;
+    float darkness = 0.0, faculae = 0.0, reachOfAny = uShape.w * (Span + FaculaeReach);
+    // Towards the poles, beyond every group's reach, there is nothing to paint.
+    if (abs(here.y) > uShape.z + reachOfAny) {
+        fragColor = vec4(0.0, 0.0, 0.0, 1.0);
+        return;
+    }
     // Each group lies in a slot of longitude of its own; only those within a group's reach of here are looked at.
     int groups = int(uShape.x);
     float slot = 360.0 / uShape.x;
-    float farthest = uShape.w * (Span + FaculaeReach) * 1.5 / cos(uShape.z * Degree);
+    float farthest = reachOfAny * 1.5 / cos(uShape.z * Degree);
     int around = int(ceil(farthest / slot)), first = int(mod(here.x, 360.0) / slot);
     for (int i = 0; i < min(2 * around + 1, groups); ++i) {
         int group = (first - around + i + 4 * groups) % groups;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/random.h"
 #include "engine/device/window.h"
 #include "engine/render/render_target.h"
 #include "engine/space/camera.h"
@@ -31,16 +32,23 @@ float Saturation(const Color& c) {
 // screen's middle.
 class SunPicture : public Engine::WorldTest {
 protected:
-    SunPicture() { Engine::Window::Open({.width = Side, .height = Side, .offscreen = true}); }
+    SunPicture() {
+        Engine::Window::Open({.width = Side, .height = Side, .offscreen = true});
+        Engine::Random() = Engine::RandomSource(1);
+    }
 
-    void Shoot() {
+    // From over its equator, the whole disc in view, or from close above its north pole, where only the disc's middle
+    // shows, as large as a visit shows it after a pinch in.
+    void Shoot(bool closeOverThePole = false) {
         Object& scene = world.Root();
         auto& ship = scene.AddChild("Ship").Add<FloatingObject>();
         auto& eye = scene.AddChild("Camera").Add<Camera>().Owner().Add<FloatingCamera>();
         eye.carrier = ship;
-        eye.carrierDistance = Distance;
+        eye.carrierDistance = closeOverThePole ? CloseDistance : Distance;
         Object& star = AddStar(scene, maps_);
         star.Add<FloatingObject>();
+        // The camera looks along +z: the pole is turned towards it.
+        if (closeOverThePole) star.localRotation = Euler(-90, 0, 0);
         star.FindInChildren<CopyMaterial>()->StellarObject(Color::FromHsv(0.165f, 0.6f, 1), "Sun");
         RunFor(1);
         Engine::BindScreen();
@@ -49,14 +57,16 @@ protected:
         shot_ = Engine::ReadScreen();
     }
     const Bitmap& Screen() const { return shot_; }
+    // Pixels.
+    static float DiscRadius() { return Camera::Main()->FocalLength() / std::sqrt(Distance * Distance - 1); }
     // A point of the disc, from -1 to 1 across its radius, y up.
     Color At(Vec2 point) const {
-        const float radius = Camera::Main()->FocalLength() / std::sqrt(Distance * Distance - 1);
-        return shot_.At(static_cast<int>(Side / 2 + point.x * radius), static_cast<int>(Side / 2 - point.y * radius));
+        return shot_.At(static_cast<int>(Side / 2 + point.x * DiscRadius()),
+                        static_cast<int>(Side / 2 - point.y * DiscRadius()));
     }
 
 private:
-    static constexpr float Distance = 2.2f;
+    static constexpr float Distance = 2.2f, CloseDistance = 1.4f;
     const BodyMaps maps_ = MakeBodyMaps();
     Bitmap shot_;
 };
@@ -79,19 +89,20 @@ float Mean(const std::vector<float>& values) {
 }
 
 // How many pixels apart two points of the middle of the disc must be for their light to follow each other less than
-// half as closely as neighbours' does: about the width of a granule. The light is taken about its own mean over a
-// patch much wider than granules, so that the disc's slow shading does not count.
+// half as closely as neighbours' does: about the width of a granule. The light is taken about its mean over a patch
+// much wider than granules, so that the disc's slow shading does not count.
 int GranuleWidth(const Bitmap& shot) {
-    constexpr int Reach = 100, Patch = 20;
+    constexpr int Reach = 100, Patch = 24;
     const auto blue = [&](int x, int y) { return shot.At(Side / 2 + x, Side / 2 + y).b; };
-    std::vector<std::vector<float>> detail(2 * Reach + 1, std::vector<float>(2 * Reach + 1));
+    std::vector<std::vector<float>> detail;
     for (int y = -Reach; y <= Reach; ++y) {
+        std::vector<float>& row = detail.emplace_back();
         for (int x = -Reach; x <= Reach; ++x) {
             float mean = 0;
             for (int i = -Patch; i <= Patch; i += 4) {
                 for (int j = -Patch; j <= Patch; j += 4) mean += blue(x + i, y + j);
             }
-            detail[y + Reach][x + Reach] = blue(x, y) - mean / 121;
+            row.push_back(blue(x, y) - mean / 169);
         }
     }
     const auto following = [&](int apart) {
@@ -109,10 +120,11 @@ int GranuleWidth(const Bitmap& shot) {
     return apart;
 }
 
-// Granules are far smaller than the spots, a few pixels wide where a large spot spans tens of them.
+// Granules are far smaller than the spots, a few pixels wide where a large spot spans tens of them. They are seen
+// about a pole, where no spot is.
 TEST_F(SunPicture, ItsGranulesAreFine) {
-    Shoot();
-    EXPECT_LE(GranuleWidth(Screen()), 4);
+    Shoot(true);
+    EXPECT_LE(GranuleWidth(Screen()), 7);
 }
 
 // A spot is a dark umbra in a grey-brown penumbra, not a rust-coloured patch: within a spot, the darkest part, at
