@@ -112,6 +112,13 @@ SaveDocument SaveDocument::Rewritten(std::string_view key, const std::optional<N
     });
 }
 
+std::optional<SaveDocument::NewEntry> SaveDocument::CopiedEntry(std::string_view key) const {
+    const Entry* entry = Find(key);
+    if (!entry) return std::nullopt;
+    std::string value = text_.substr(entry->valueBegin, entry->valueEnd - entry->valueBegin);
+    return NewEntry{entry->tag, [value = std::move(value)](SaveWriter& out) { out.WriteRaw(value); }};
+}
+
 std::optional<SaveDocument> SaveDocument::Salvaged() const {
     const auto loads = [this](const Entry& entry) { return Loads(entry); };
     if (damage_.empty() && std::all_of(entries_.begin(), entries_.end(), loads)) return std::nullopt;

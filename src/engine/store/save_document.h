@@ -33,6 +33,8 @@ public:
 
     // This document with `key` replaced, or deleted when there is no new entry. Other values are copied as raw text.
     SaveDocument Rewritten(std::string_view key, const std::optional<NewEntry>& entry) const;
+    // The entry of `key` as it stands here, to be put into another document; none when there is no such key.
+    std::optional<NewEntry> CopiedEntry(std::string_view key) const;
     // None when every entry loads; else a document of those that do.
     std::optional<SaveDocument> Salvaged() const;
     // Whether some key cannot be found, looked up or copied, as another program's half-written file has it. Cheaper

@@ -40,7 +40,7 @@ void SaveFile::Recover() {
 void SaveFile::CatchUp(std::chrono::milliseconds longestWait) {
     const bool asked = waitsForOthers_ || longestWait > std::chrono::milliseconds(0);
     if (!asked || !unkept_ || leftAlone_ || readOnly_) return;
-    Commit([](const SaveDocument& document) { return document; }, longestWait);
+    Commit(std::nullopt, longestWait);
 }
 
 // While another process saves, a sound file needs nothing of this one, and that process mends an interrupted save.
@@ -97,19 +97,17 @@ const SaveDocument& SaveFile::Existing() const {
 
 void SaveFile::Rewrite(std::string_view key, const std::optional<SaveDocument::NewEntry>& entry) {
     RequireWritable();
-    Commit([&](const SaveDocument& old) { return old.Rewritten(key, entry); }, LockWait());
+    Commit(Change{std::string(key), entry}, LockWait());
 }
 
-// What storage does not hold yet is changed in memory and then committed; a file that another program has damaged
-// is first salvaged.
-void SaveFile::Commit(const Change& change, std::chrono::milliseconds longestWait) const {
-    const auto changed = [&](const SaveDocument* base) {
-        if (!base) return change(SaveDocument());
-        if (onFailure_ == OnStorageFailure::Throw || !base->IsDamaged()) return change(*base);
-        return change(*base->Salvaged());
+// A change that storage did not take is made again on what the file holds by then, which another copy of the app may
+// have saved meanwhile, so that both copies' changes are kept.
+void SaveFile::Commit(const std::optional<Change>& change, std::chrono::milliseconds longestWait) const {
+    const Apply apply = [&](const SaveDocument& document) {
+        return change ? document.Rewritten(change->key, change->entry) : document;
     };
     if (leftAlone_) {
-        unkept_ = change(*unkept_);
+        unkept_ = apply(*unkept_);
         return;
     }
     std::optional<SaveDocument> next;
@@ -117,17 +115,35 @@ void SaveFile::Commit(const Change& change, std::chrono::milliseconds longestWai
         FileCommit commit(path_, durability_, *steps_, longestWait);
         const SaveDocument* onStorage = Read();
         if (leftAlone_) return Commit(change, longestWait);
-        next = changed(unkept_ ? &*unkept_ : onStorage);
+        next = Rebased(onStorage, apply);
         Store(commit, onStorage, *next);
         document_.Adopt(std::move(*next));
         if (whyUnkept_) Log("The save file is kept on storage again");
         unkept_.reset();
+        pending_.clear();
         whyUnkept_.reset();
         waitsForOthers_ = false;
     } catch (const StoreError& error) {
         if (!GoesOnAfter(error)) throw;
-        KeepInMemory(next ? std::move(*next) : changed(unkept_ ? &*unkept_ : document_.Last()), error);
+        SaveDocument kept = next ? std::move(*next) : unkept_ ? apply(*unkept_) : Rebased(document_.Last(), apply);
+        if (change) {
+            std::erase_if(pending_, [&](const Change& earlier) { return earlier.key == change->key; });
+            pending_.push_back({change->key, change->entry ? kept.CopiedEntry(change->key) : std::nullopt});
+        }
+        KeepInMemory(std::move(kept), error);
     }
+}
+
+// What storage holds, its damage salvaged, with the changes it has not taken and then `last`.
+SaveDocument SaveFile::Rebased(const SaveDocument* onStorage, const Apply& last) const {
+    std::optional<SaveDocument> salvaged;
+    if (onStorage && onFailure_ == OnStorageFailure::GoOnInMemory && onStorage->IsDamaged())
+        onStorage = &salvaged.emplace(*onStorage->Salvaged());
+    if (!onStorage) return Rebased(&salvaged.emplace(), last);
+    if (pending_.empty()) return last(*onStorage);
+    SaveDocument document = *onStorage;
+    for (const Change& change : pending_) document = document.Rewritten(change.key, change.entry);
+    return last(document);
 }
 
 void SaveFile::Store(FileCommit& commit, const SaveDocument* onStorage, const SaveDocument& next) const {

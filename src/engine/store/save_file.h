@@ -80,7 +80,12 @@ public:
     void CatchUp(std::chrono::milliseconds longestWait = std::chrono::milliseconds(0));
 
 private:
-    using Change = std::function<SaveDocument(const SaveDocument&)>;
+    // A save or a delete, which storage may take later than it is made.
+    struct Change {
+        std::string key;
+        std::optional<SaveDocument::NewEntry> entry;  // none for a delete
+    };
+    using Apply = std::function<SaveDocument(const SaveDocument&)>;
 
     // Null when the file does not exist.
     const SaveDocument* Current() const;
@@ -89,7 +94,8 @@ private:
     void Salvage() const;
     const SaveDocument* Read() const;
     void Rewrite(std::string_view key, const std::optional<SaveDocument::NewEntry>& entry);
-    void Commit(const Change& change, std::chrono::milliseconds longestWait) const;
+    void Commit(const std::optional<Change>& change, std::chrono::milliseconds longestWait) const;
+    SaveDocument Rebased(const SaveDocument* onStorage, const Apply& last) const;
     void Store(FileCommit& commit, const SaveDocument* onStorage, const SaveDocument& next) const;
     std::chrono::milliseconds LockWait() const;
     bool GoesOnAfter(const StoreError& error) const;
@@ -103,8 +109,10 @@ private:
     OnStorageFailure onFailure_;
     bool readOnly_ = false;
     mutable WatchedDocument document_;
-    // What storage does not hold yet, of a file that goes on in memory; reads and saves use it in place of the file.
+    // What storage does not hold yet, of a file that goes on in memory; reads use it in place of the file.
     mutable std::optional<SaveDocument> unkept_;
+    // The changes that storage has not taken, in the order they were made, each key once.
+    mutable std::vector<Change> pending_;
     // Since storage could not read the file, which must then stay as it is.
     mutable bool leftAlone_ = false;
     // Since a save found another process saving, and until a commit is made.

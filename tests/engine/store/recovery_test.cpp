@@ -209,10 +209,16 @@ TEST_F(RecoveryTest, AnotherProcessThatHoldsTheLockHoldsUpNoStartAndNoSave) {
     EXPECT_FALSE(SaveFile(Saves().Path()).KeyExists("b"));
     alarm(0);
 
+    // What the holder saved meanwhile stays, beside what waited for it.
+    PutSavedText(ReplaceAll(SavedText(), "\"a\" : {",
+                            "\"theirs\" : {\n\t\t\"__type\" : \"int\",\n\t\t\"value\" : 3\n\t},\n\t\"a\" : {"));
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     Saves().CatchUp();
-    EXPECT_EQ(SaveFile(Saves().Path()).Load<int>("b"), 2);
+    const SaveFile onStorage(Saves().Path());
+    EXPECT_EQ(onStorage.Load<int>("b"), 2);
+    EXPECT_EQ(onStorage.Load<int>("theirs"), 3);
+    EXPECT_EQ(onStorage.Load<int>("a"), 1);
 }
 
 // Read whole, a file of 64 GB would take more memory than there is.
