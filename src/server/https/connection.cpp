@@ -95,26 +95,34 @@ asio::awaitable<void> Connection::Run() {
     Arm(limits.readDeadline);
     if (!co_await AwaitClient() || co_await stream_.Handshake(surroundings_.tls)) co_return;
     for (int requests = 1;; ++requests) {
-        auto reading = co_await Read();
-        if (!reading) co_return;
-        Reply reply;
-        bool close = true;
-        if (reading->refusal) {
-            reply = std::move(*reading->refusal);
-        } else {
-            HttpRequest request = TakeRequest(std::move(reading->request));
-            close = !request.keepAlive || requests >= limits.requestsPerConnection;
-            reply = co_await Answer(std::move(request));
-            // The reply takes the place of the form, which is gone, until it is sent.
-            if (!reading->held.Resize(reply.body.size())) reply = Busy();
+        if (received_.size() == 0) {
+            // A connection that waits for its next request holds no buffer, nor the frame of one.
+            received_.shrink_to_fit();
+            Arm(limits.idleDeadline);
+            if (!co_await AwaitClient()) co_return;
         }
-        ++surroundings_.activity;
-        if (!co_await Send(reply, close)) co_return;
-        if (close) {
-            co_await Close();
-            co_return;
-        }
+        if (!co_await Handle(requests >= limits.requestsPerConnection)) co_return;
     }
+}
+
+asio::awaitable<bool> Connection::Handle(bool last) {
+    auto reading = co_await Read();
+    if (!reading) co_return false;
+    Reply reply;
+    bool close = true;
+    if (reading->refusal) {
+        reply = std::move(*reading->refusal);
+    } else {
+        HttpRequest request = TakeRequest(std::move(reading->request));
+        close = !request.keepAlive || last;
+        reply = co_await Answer(std::move(request));
+        // The reply takes the place of the form, which is gone, until it is sent.
+        if (!reading->held.Resize(reply.body.size())) reply = Busy();
+    }
+    ++surroundings_.activity;
+    if (!co_await Send(reply, close)) co_return false;
+    if (close) co_await Close();
+    co_return !close;
 }
 
 asio::awaitable<bool> Connection::AwaitClient() {
@@ -122,6 +130,7 @@ asio::awaitable<bool> Connection::AwaitClient() {
     const error_code error = co_await stream_.WaitForData();
     surroundings_.idle.Leave(*idle_);
     idle_.reset();
+    ++surroundings_.activity;
     co_return !error;
 }
 
@@ -129,6 +138,7 @@ asio::awaitable<error_code> Connection::Receive(std::size_t most) {
     const auto space = received_.prepare(most);
     const auto [error, size] = co_await stream_.ReadSome(static_cast<char*>(space.data()), space.size());
     received_.commit(size);
+    ++surroundings_.activity;
     co_return error;
 }
 
@@ -137,14 +147,7 @@ std::string_view Connection::Received() const {
 }
 
 asio::awaitable<std::optional<Connection::Reading>> Connection::Read() {
-    const ConnectionLimits& limits = surroundings_.limits;
-    if (received_.size() == 0) {
-        // A connection that waits for its next request holds no buffer.
-        received_.shrink_to_fit();
-        Arm(limits.idleDeadline);
-        if (!co_await AwaitClient()) co_return std::nullopt;
-    }
-    Arm(limits.readDeadline);
+    Arm(surroundings_.limits.readDeadline);
     HeadScanner scanner;
     Parser parser;
     parser.header_limit(LargestHead);

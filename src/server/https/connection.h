@@ -45,7 +45,8 @@ struct Surroundings {
     boost::asio::thread_pool& longForms;
     IdleRoster& idle;
     std::atomic<std::size_t>& open;
-    // Counts the replies and the connections that ended, so that a quiet spell can be told.
+    // Counts what clients send, the replies and the connections that ended, so that a quiet spell can be told: one in
+    // which nothing comes at all, as giving memory back stalls every thread that asks for some meanwhile.
     std::atomic<std::uint64_t>& activity;
 };
 
@@ -79,13 +80,17 @@ private:
     };
 
     boost::asio::awaitable<void> Run();
+    // Reads, answers and sends one request whose first bytes have come; whether the connection goes on. The
+    // connection's `last` request is answered, then it closes.
+    boost::asio::awaitable<bool> Handle(bool last);
     // Waits for the client's next bytes as a connection that may give way to a new client; false when it closes.
     boost::asio::awaitable<bool> AwaitClient();
     // Reads at most `most` bytes of what comes next onto what was received.
     boost::asio::awaitable<boost::system::error_code> Receive(std::size_t most);
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
 
-    // Nothing when the connection ends before a request is whole, unless it ran out of time.
+    // Reads a request whose first bytes have come. Nothing when the connection ends before it is whole, unless it ran
+    // out of time.
     boost::asio::awaitable<std::optional<Reading>> Read();
     // Gives the parser what has come of a head that came whole, and of its body, and notes the request's refusal if
     // it is one; whether more must come before it can go on.

@@ -84,6 +84,9 @@ void SetUpTls(asio::ssl::context& tls, const Identity& identity) {
     // client the write stall again, and reads what the socket holds at once.
     SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE);
     SSL_CTX_set_read_ahead(context, 1);
+    // A client resumes with the ticket that it keeps; a cache here would hold a session for each of the last
+    // twenty thousand clients.
+    SSL_CTX_set_session_cache_mode(context, SSL_SESS_CACHE_OFF);
 }
 
 // Waits until the server has fewer connections than it may, making room as a new client asks for it: the connection
@@ -127,8 +130,10 @@ asio::awaitable<void> Accept(asio::ip::tcp::acceptor& acceptor, std::vector<Loop
     }
 }
 
-// Gives the memory that the requests of a busy spell took back to the system once a second has passed without one:
-// freed memory otherwise stays with the threads that used it, and so the server's size would stay at its peak.
+// Gives the memory that the requests of a busy spell took back to the system once a second has passed in which no
+// client sent anything: freed memory otherwise stays with the threads that used it, and so the server's size would stay
+// at its peak. Clients that are still sending, even slowly, would meet the stall that giving back costs, and then the
+// faults of taking the memory again.
 asio::awaitable<void> GiveBackWhenQuiet(const std::atomic<std::uint64_t>& activity) {
     asio::steady_timer period(co_await asio::this_coro::executor);
     std::uint64_t seen = activity;
