@@ -17,6 +17,11 @@ inline constexpr std::array<std::string_view, 16> SpectralTypeKeys = {
 inline constexpr float UnknownRatio = 1;
 inline constexpr float UnknownPeriodDays = 100;
 
+// A system holds 0 for a period that the catalogue does not give, a component 100 days.
+inline bool IsKnownPeriod(float periodDays) {
+    return periodDays != 0 && periodDays != UnknownPeriodDays;
+}
+
 // One catalogue designation.
 struct CatalogInfo {
     NullableString CAT;  // "NAME" marks a proper name

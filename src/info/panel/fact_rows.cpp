@@ -86,10 +86,6 @@ void FactList::Parallax(float stored, float distancePc) {
     if (stored != 0) Add(OS::Parallax, GeneralText(distancePc != 0 ? 1000 / distancePc : stored));
 }
 
-bool IsKnownPeriod(float periodDays) {
-    return periodDays != 0 && periodDays != UnknownPeriodDays;
-}
-
 std::string DesignationList(const RecordList<CatalogInfo>& designations) {
     std::vector<std::string> names;
     for (const auto& entry : designations) names.push_back(DesignationName(*entry));

@@ -60,7 +60,6 @@ private:
     void AddCoordinates(int hours, int minutes, float seconds, int degrees, int arcMinutes, float arcSeconds);
 };
 
-bool IsKnownPeriod(float periodDays);
 // "Sirius. HD 123".
 std::string DesignationList(const RecordList<CatalogInfo>& designations);
 

@@ -82,10 +82,10 @@ void FloatingSpawnerSystem::CreateMultipleSystem(const ObjectInfo& objInfo) {
     const auto [mass1, mass2] = GetMasses(objInfo.COMPONENT);
     StellarOrbit path{
         .smaxis = separation, .period = objInfo.PERIOD_DAYS, .ecc = objInfo.ECCENTRICITY, .parentSum = separation};
+    // Kepler's law would need the pair's separation, which may itself be made up.
+    GiveMissingOrbits(objInfo.COMPONENT, std::nullopt, DrawCircumbinaryOrbit, separation);
     for (const auto& component : objInfo.COMPONENT) {
         if (IsSubStellar(*component)) {
-            if (!HasOrbitSize(*component))
-                component->SMAXIS_AU = component->SMAXISAVG_AU = DrawCircumbinaryOrbit(separation);
             CreateSubStellarObject(*component, *MainMC);
             continue;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/base/kepler.h"
 #include "engine/base/random.h"
 
 namespace Zentara::SectorScene::S3 {
@@ -29,6 +30,25 @@ float MassOf(const SystemComponent& member, const SystemComponent& partner) {
     if (!IsMassCenter(member)) return partner.MASS_SOL != UnknownRatio ? partner.MASS_SOL : 0;
     const auto [first, second] = GetMasses(member.CHILDREN);
     return first + second;
+}
+
+// A made-up orbit lies at least this many times as far out as the one inside it: then neither meets the other, even
+// where both are belts, which reach a tenth of their orbit to either side.
+constexpr float MadeUpOrbitSpacing = 1.25f;
+
+// In AU, of the planets, belts and disks among `bodies`.
+float OutermostOrbit(const Components& bodies) {
+    float outermost = 0;
+    for (const auto& body : bodies) {
+        if (IsSubStellar(*body))
+            outermost =
+                std::max({outermost, body->SMAXIS_AU, body->SMAXISAVG_AU, body->SMAXISMIN_AU, body->SMAXISMAX_AU});
+    }
+    return outermost;
+}
+
+void GiveOrbit(SystemComponent& body, float au) {
+    body.SMAXIS_AU = body.SMAXISAVG_AU = au;
 }
 
 // In AU.
@@ -122,6 +142,25 @@ MemberOrbit CalculateOrbit(int i, float smaxis, float ecc, float mass1, float ma
 
 float OrbitOblateness(float eccentricity) {
     return 1 - std::sqrt(std::max(1 - eccentricity * eccentricity, 0.0f));
+}
+
+void GiveMissingOrbits(const Components& bodies, std::optional<float> hostMass, float (*draw)(float smaxis),
+                       float smaxis) {
+    Components missing;
+    for (const auto& body : bodies) {
+        if (IsSubStellar(*body) && !HasOrbitSize(*body)) missing.push_back(body);
+    }
+    const bool lawful = hostMass && *hostMass > 0;
+    for (const auto& body : missing) {
+        if (lawful && IsKnownPeriod(body->PERIOD_DAYS))
+            GiveOrbit(*body, static_cast<float>(OrbitOfPeriod(body->PERIOD_DAYS, *hostMass)));
+    }
+    float outermost = OutermostOrbit(bodies);
+    for (const auto& body : missing) {
+        if (HasOrbitSize(*body)) continue;
+        outermost = std::max(draw(smaxis), outermost * MadeUpOrbitSpacing);
+        GiveOrbit(*body, outermost);
+    }
 }
 
 float SmallestOuterOrbit(const Components& children) {

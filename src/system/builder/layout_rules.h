@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "core/records/body_kinds.h"
 
@@ -47,6 +48,12 @@ MemberOrbit CalculateOrbit(int i, float smaxis, float ecc, float mass1, float ma
 
 // How much narrower than long an ellipse of that eccentricity is.
 float OrbitOblateness(float eccentricity);
+
+// Gives each planet, belt or disk among `bodies` that has no orbit size one, as its SMAXIS_AU and SMAXISAVG_AU: about a
+// lone host of `hostMass` solar masses, by its period where that is known; else one that `draw` gives for `smaxis`,
+// or beyond the outermost of their orbits by then, so that in their order none lies on another.
+void GiveMissingOrbits(const Components& bodies, std::optional<float> hostMass, float (*draw)(float smaxis),
+                       float smaxis);
 
 // The smallest orbit, in AU, of the children from the third on; 0 when they list none.
 float SmallestOuterOrbit(const Components& children);

@@ -187,9 +187,12 @@ void FloatingSpawnerSystem::CreateChildren(const SystemComponent& sc, StellarOrb
     if (const float outer = SmallestOuterOrbit(sc.CHILDREN); outer != 0)
         inherited.smaxis = Random().Range(0.1f, 0.9f * outer);
     inherited.ecc = sc.ECCENTRICITY;
+    // About a pair Kepler's law would need its separation, which may itself be made up. A star of unknown mass counts
+    // as one of the Sun's.
+    const auto host = IsMassCenter(sc) ? std::nullopt : std::optional(sc.MASS_SOL);
+    GiveMissingOrbits(sc.CHILDREN, host, DrawChildOrbit, inherited.smaxis);
     for (const auto& child : sc.CHILDREN) {
         if (IsSubStellar(*child)) {
-            if (!HasOrbitSize(*child)) child->SMAXIS_AU = child->SMAXISAVG_AU = DrawChildOrbit(inherited.smaxis);
             CreateSubStellarObject(*child, point);
         } else {
             const bool loneCompanion = sc.CHILDREN.size() == 1 && !IsMassCenter(sc);

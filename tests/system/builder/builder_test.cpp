@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/replies/system_reply.h"
 #include "engine/scene/events.h"
 #include "engine/space/bodies/gas_giant.h"
 #include "engine/space/bodies/ring.h"
@@ -43,6 +45,30 @@ protected:
     static void ExpectFinitePositions() {
         for (const auto& target : Scene3Globals::FloatingTargets)
             EXPECT_TRUE(target->Position().IsFinite()) << target->warpName;
+    }
+
+    // AU; NaN for no such body.
+    static double OrbitOf(std::string_view name) {
+        for (const auto& target : Scene3Globals::FloatingTargets) {
+            if (target->warpName == name) return target->Owner().Get<FloatingOrbit>().radius.InMetres() / AU_TO_Meters;
+        }
+        return std::nan("");
+    }
+    // Records as a catalogue that sends zeros for what it does not know would give them.
+    static std::shared_ptr<ObjectInfo> SystemFromReply(const char* type, const std::string& components) {
+        return ReadObjectReply(Json::Parse(
+            fmt::format(R"([{{"SystemName":"Sample","SystemType":"{}","SystemComponents":[{}]}}])", type, components)));
+    }
+    static std::string StarFromReply(const char* name, const char* solarMasses, const std::string& children = "") {
+        return fmt::format(R"({{"Name":"{}","Type":"Star","PhysicalQuantities":{{"Radius_sol":0,"Mass_sol":{}}},)"
+                           R"("Children":[{}]}})",
+                           name, solarMasses, children);
+    }
+    static std::string BodyFromReply(const char* name, const char* type, const char* au, const char* days) {
+        return fmt::format(
+            R"({{"Name":"{}","Type":"{}","OrbitalMechanics":{{"SMAxis_au":{},"Period_days":{},)"
+            R"("SMAxisMin_AU":0,"SMAxisMax_AU":0}},"PhysicalQuantities":{{"Radius_earth":0,"Mass_earth":0}}}})",
+            name, type, au, days);
     }
 
     SystemRig rig = AddSystemRig(world.Root());
@@ -95,6 +121,48 @@ TEST_F(Builder, BuildsEveryMultipleOrPlanetarySystemOfTheCatalogue) {
         ExpectFinitePositions();
     }
     RecordProperty("systems", static_cast<int>(names.size()));
+}
+
+// Its period gives it one about its star, by Kepler's third law, and a star of unknown mass counts as the Sun; a body
+// of which not even that is known goes beyond all the others.
+TEST_F(Builder, GivesABodyOfUnknownOrbitOneByItsPeriodElseOneBeyondTheOthers) {
+    const struct {
+        const char* solarMasses;
+        double yearAu;
+    } cases[] = {{"0", 1}, {"8", 2}};
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.solarMasses);
+        const std::string bodies =
+            BodyFromReply("Inner", "Planet", "0.05", "4") + "," + BodyFromReply("Year", "Planet", "0", "365.25") + "," +
+            BodyFromReply("Lost", "Planet", "0", "0") + "," + BodyFromReply("Outer", "Planet", "2", "0");
+        rig.builder.CreateSystem(SystemFromReply("Single Star", StarFromReply("Host", with.solarMasses, bodies)));
+        EXPECT_NEAR(OrbitOf("Inner"), 0.05, 1e-6);
+        EXPECT_NEAR(OrbitOf("Year"), with.yearAu, 1e-3);
+        EXPECT_NEAR(OrbitOf("Outer"), 2, 1e-6);
+        EXPECT_GE(OrbitOf("Lost"), 2.49);
+    }
+}
+
+// As the Solar System would be drawn by a catalogue that gave nothing but zeros for it, and as a pair would be that
+// such a catalogue gave bodies about both its stars.
+TEST_F(Builder, SpreadsOutBodiesOfUnknownOrbitInTheirOrder) {
+    const std::pair<const char*, const char*> bodies[] = {
+        {"Mercury", "Planet"},      {"Venus", "Planet"},   {"Earth", "Planet"},  {"Mars", "Planet"},
+        {"Belt", "Asteroid field"}, {"Jupiter", "Planet"}, {"Saturn", "Planet"}, {"Uranus", "Planet"}};
+    std::string list;
+    for (const auto& [name, type] : bodies) list += (list.empty() ? "" : ",") + BodyFromReply(name, type, "0", "0");
+    const std::pair<const char*, std::string> systems[] = {
+        {"Single Star", StarFromReply("Sun", "0", list)},
+        {"Binary", StarFromReply("A", "0") + "," + StarFromReply("B", "0") + "," + list},
+    };
+    for (const auto& [type, components] : systems) {
+        rig.builder.CreateSystem(SystemFromReply(type, components));
+        double inner = 0;
+        for (const auto& [name, kind] : bodies) {
+            EXPECT_GT(OrbitOf(name), inner * 1.249) << type << " " << name;
+            inner = OrbitOf(name);
+        }
+    }
 }
 
 TEST_F(Builder, SurvivesRepeatedNamesAndFiguresThatMakeNoSense) {

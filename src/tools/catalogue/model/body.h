@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/kepler.h"
 #include "tools/catalogue/model/sky.h"
 
 namespace Zentara::Catalogue {
@@ -14,7 +15,6 @@ inline constexpr double EarthMassesPerJupiter = 317.8;
 inline constexpr double EarthRadiiPerJupiter = 11.209;
 inline constexpr double EarthMassesPerSun = 332946;
 inline constexpr double EarthRadiiPerSun = 109.2;
-inline constexpr double DaysPerYear = 365.25;
 
 inline constexpr const char* MassCenter = "Mass Center";
 

@@ -123,9 +123,9 @@ void ClassifyTerrestrial(Body& planet, const Measures& is) {
 void CompleteOrbit(Body& body, std::optional<double> totalMassSol) {
     if (!totalMassSol) return;
     if (const auto days = body.Get(Quantity::PeriodDays))
-        body.Offer(Quantity::AxisAu, RoundToDigits(std::cbrt(*totalMassSol * std::pow(*days / DaysPerYear, 2)), 3));
+        body.Offer(Quantity::AxisAu, RoundToDigits(OrbitOfPeriod(*days, *totalMassSol), 3));
     else if (const auto axis = body.Get(Quantity::AxisAu))
-        body.Offer(Quantity::PeriodDays, RoundToDigits(DaysPerYear * std::sqrt(std::pow(*axis, 3) / *totalMassSol), 3));
+        body.Offer(Quantity::PeriodDays, RoundToDigits(PeriodOfOrbit(*axis, *totalMassSol), 3));
 }
 
 void ClassifyPlanet(Body& planet, const Host& host, const Vocabulary& words) {
