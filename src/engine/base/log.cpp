@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/base/strings.h"
+#include "engine/base/utf8.h"
 
 namespace Engine {
 namespace {

@@ -19,13 +19,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
-// The text without its control characters, those of ASCII and of Latin-1 (U+0080 to U+009F), but for those in `kept`,
-// which must be ASCII. Such characters are no part of any name or caption, and a terminal that shows one obeys it.
-std::string WithoutControls(std::string_view text, std::string_view kept = "");
-// The text as it can be shown anywhere: each of its control characters but line breaks and tabs, and each byte that
-// is no UTF-8, becomes an escape such as \x1b.
-std::string Printable(std::string_view text);
-
 // The whole text must be the number, blanks around it aside, and fit the type.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
