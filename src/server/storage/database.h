@@ -12,9 +12,16 @@ struct sqlite3_stmt;
 
 namespace Zentara::Storage {
 
+class StatementCache;
+
 // A prepared SQL statement. Values only ever reach it as bound parameters.
 class Statement {
 public:
+    Statement(Statement&&) = default;
+    Statement& operator=(Statement&&) = default;
+    // Hands it back to its connection's cache, reset, for the next use of the same text.
+    ~Statement();
+
     // Starts the statement anew with these values for its "?" marks.
     template <class... Values>
     Statement& Bind(const Values&... values) {
@@ -39,13 +46,17 @@ public:
     // Valid until the next row.
     std::string_view Text(int column) const;
 
+    using Prepared = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
 private:
     friend class Database;
-    explicit Statement(sqlite3_stmt* statement);
+    Statement(StatementCache& cache, std::string sql, Prepared statement);
     void Reset();
     void Check(int status) const;
 
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    StatementCache* cache_;
+    std::string sql_;
+    Prepared statement_;
     int bound_ = 0;
 };
 
@@ -54,12 +65,19 @@ class Database {
 public:
     enum class Mode { ReadOnly, Create };
     Database(const std::filesystem::path& path, Mode mode);
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    ~Database();
 
     void Execute(const char* sql);
+    // The statement of this text that was used last, if it is kept, as compiling one takes longer than a simple
+    // query runs.
     Statement Prepare(const std::string& sql);
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    // Finalized before the connection closes.
+    std::unique_ptr<StatementCache> cache_;
 };
 
 }  // namespace Zentara::Storage
