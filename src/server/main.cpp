@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -82,8 +83,10 @@ int main(int argc, char** argv) {
 
     try {
         if (tiedToInput) std::thread(ExitWhenInputEnds).detach();
+        // The key and its certificate take the longest of a start and need nothing of the catalogue.
+        auto signing = std::async(std::launch::async, [&] { return Server::Identity(state); });
         const Server::Service service(catalogue, phrases);
-        const Server::Identity identity(state);
+        const Server::Identity identity = signing.get();
         Server::ServeHttps(service, identity, host, port, limits, budgetMegabytes << 20, connections,
                            [&](const std::string& address) {
                                fmt::print("address {}\npin {}\n", address, identity.Pin());
