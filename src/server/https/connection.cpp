@@ -209,8 +209,10 @@ asio::awaitable<bool> Connection::AwaitRoom(MemoryBudget::Share& share, std::siz
 asio::awaitable<Reply> Connection::Answer(HttpRequest request) {
     const Service& service = surroundings_.service;
     const Answerer answerer = AnswererOf(service, request);
-    // What takes long would hold up this thread's other connections; with none, answering here saves two hand-overs.
-    if (answerer == Answerer::Reader || loop_.Connections() == 1) co_return Server::Answer(service, request);
+    // A search would hold up this thread's other connections; with none, answering it here saves two hand-overs. Long
+    // forms always go to their few threads, which alone then keep the memory that answering them takes.
+    if (answerer == Answerer::Reader || (answerer == Answerer::Worker && loop_.Connections() == 1))
+        co_return Server::Answer(service, request);
     co_return co_await asio::co_spawn(
         answerer == Answerer::Worker ? surroundings_.workers : surroundings_.longForms,
         [&]() -> asio::awaitable<Reply> { co_return Server::Answer(service, request); }, asio::use_awaitable);
