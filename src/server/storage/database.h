@@ -18,7 +18,7 @@ class StatementCache;
 class Statement {
 public:
     Statement(Statement&&) = default;
-    Statement& operator=(Statement&&) = default;
+    Statement& operator=(Statement&&) = delete;
     // Hands it back to its connection's cache, reset, for the next use of the same text.
     ~Statement();
 
